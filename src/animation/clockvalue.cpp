@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "clockvalue.h"
+
+#include <cmath>
+#include <limits>
+
+int ClockValue::toMilliseconds(const QString &text)
+{
+    QString number = text.trimmed();
+    double factor = 1000.0;
+    // "ms" is tested first so that "5ms" never reads as "5m" seconds.
+    if (number.endsWith(QLatin1String("ms"))) {
+        number.chop(2);
+        factor = 1.0;
+    } else if (number.endsWith(QLatin1Char('s'))) {
+        number.chop(1);
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok || std::isnan(value))
+        return 0;
+    const double ms = std::trunc(factor * value);
+    // Out-of-range values saturate instead of invoking undefined behaviour.
+    if (ms >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (ms <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(ms);
+}

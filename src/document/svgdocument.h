@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#ifndef SVGSTAGE_SVGDOCUMENT_H
+#define SVGSTAGE_SVGDOCUMENT_H
+
+#include "svgstage_export.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDomDocument>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QColor;
+class QPainter;
+class AdjustableAttribute;
+class AnimatableAttribute;
+class SvgElement;
+
+/// One SVG picture: its text (the master copy), a DOM rebuilt from that text,
+/// the registries the load pipeline detects and the bounds it is drawn in.
+/// Bad input never fails: text QtSvg rejects gives an empty document (empty
+/// bounds, no animations) that draws nothing.
+class SVGSTAGE_EXPORT SvgDocument
+{
+public:
+    static const QString ADJUSTABLE_POINT;
+    static const QString POS_X;
+    static const QString POS_Y;
+
+    /// Runs the whole load pipeline on \a svgText.
+    explicit SvgDocument(const QString &svgText);
+    ~SvgDocument();
+    SvgDocument(const SvgDocument &) = delete;
+    SvgDocument &operator=(const SvgDocument &) = delete;
+
+    /// The current document text (UTF-8), as the renderer reads it.
+    QByteArray svgData() const;
+
+    bool openSvgBuffer(QByteArray &data);
+    /// Writes the DOM back into the document text, replacing it entirely.
+    void saveToBuffer();
+    /// The document element of the DOM, or a null node when the DOM is empty.
+    QDomNode documentRoot() const;
+    QDomNodeList elementsByTag(const QString &tagName) const;
+    /// Appends \a node and all nodes below it, in pre-order, without clearing \a nodes.
+    void getAllNodes(const QDomNode &node, std::vector<QDomNode> &nodes) const;
+
+    bool isAnimated() const;
+    /// End of the picture's last animation, in milliseconds.
+    int animationDurationTotal() const;
+    /// Length of the closing phase marked by the animation with the id "CONCLUSION", in ms.
+    int animationConclusionDuration() const;
+    bool hasClipping() const;
+    bool gradientsAvailableForAdjustment() const;
+
+    /// The rectangle the picture is drawn into, in picture coordinates.
+    QRectF bounds() const;
+    void setBounds(const QRectF &bounds);
+
+    /// Milliseconds denoted by a clock value such as "1.5s" or "200ms"; 0 when unreadable.
+    int stringToTime(const QString &text) const;
+    void getBeginEndParams(QString beginText, QString durationText, int &begin, int &end) const;
+
+    /// Draws the picture as it looks \a time ms after the start of its animation
+    /// into bounds() of the painter's current coordinate system.
+    void paint(QPainter *painter, int time);
+    /// A document holding only the contents of the clip paths, owned by the
+    /// caller; null when the picture has no clip path.
+    SvgDocument *makeClippingDocument() const;
+
+    void applyAnimation(int time);
+    bool updateDefinitionVisibility(const QDomNode &root,
+                                    std::shared_ptr<AnimatableAttribute> attribute,
+                                    const QString &value);
+
+    void prepareAdjustedAttibutes(const QStringList &attributeNames);
+    void detectAdjustableAttibute(const QString &attributeName, const std::vector<QDomNode> &nodes);
+    /// Writes \a value into every registered attribute named \a attributeName,
+    /// or only into those whose element id is \a nodeId when it is not empty.
+    void adjustAttribute(const QString &attributeName, const QString &value, const QString &nodeId);
+    static bool isSpecialColorValue(const QString &value);
+
+    void prepareAdjustedGradients();
+    void adjustGradients(const QColor &color);
+
+    /// Replaces the adjustable point tokens in \a text, a copy of the document text.
+    void applyAdjustablePoints(QByteArray &text);
+    void updateAdjustableAnimations();
+
+private:
+    void fixColors(QByteArray &data);
+    QRectF viewBox();
+    void fixConditionalTiming();
+    void detectAnimatableAttibutes(int &totalDuration);
+    void detectAdjustablePoints();
+    void detectUseElements();
+    void detectConclusionTime();
+    void fixDefinitionsVisibility();
+
+    // Re-reads the DOM from the document text (every detection step starts so).
+    void reparse();
+    void restoreBuffer();
+
+    QBuffer m_buffer;
+    QByteArray m_svgData;
+    QXmlStreamReader m_xmlReader;
+    QDomDocument m_domDocument;
+    QRectF m_bounds;
+    int m_animationDurationTotal = 0;
+    int m_animationConclusionDuration = 0;
+    bool m_hasAnimateElements = false;
+    bool m_hasClipping = false;
+    std::vector<std::shared_ptr<AnimatableAttribute>> m_animations;
+    std::map<QString, std::vector<std::shared_ptr<AdjustableAttribute>>> m_adjustableAttributes;
+    std::map<QString, std::vector<std::shared_ptr<SvgElement>>> m_useElements;
+    std::map<std::shared_ptr<AdjustableAttribute>, std::vector<int>> m_adjustableGradients;
+    std::vector<std::shared_ptr<SvgElement>> m_adjustablePoints;
+};
+
+#endif // SVGSTAGE_SVGDOCUMENT_H

@@ -2,5 +2,5 @@
 # SPDX-License-Identifier: LGPL-3.0-or-later
 function(svgstage_set_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
-    target_compile_definitions(${target} PRIVATE QT_NO_FOREACH QT_USE_QSTRINGBUILDER)
+    target_compile_definitions(${target} PRIVATE QT_NO_FOREACH)
 endfunction()

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "domparser.h"
+
+#include "xmlguard.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QIODevice>
+#include <QString>
+
+void DomParser::parse(QDomDocument &dom, const QByteArray &text)
+{
+    if (!XmlGuard::isSafe(text)) {
+        dom = QDomDocument();
+        return;
+    }
+    dom.setContent(text, false);
+}
+
+void DomParser::parse(QDomDocument &dom, QIODevice *device)
+{
+    device->seek(0);
+    const QByteArray text = device->readAll();
+    device->seek(0);
+    parse(dom, text);
+}
+
+void DomParser::parse(QDomDocument &dom, const QString &text)
+{
+    parse(dom, text.toUtf8());
+}

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#ifndef SVGSTAGE_DOMPARSER_H
+#define SVGSTAGE_DOMPARSER_H
+
+#include "svgstage_export.h"
+
+class QByteArray;
+class QDomDocument;
+class QIODevice;
+class QString;
+
+/// The one place where document text becomes a DOM: texts that XmlGuard
+/// refuses give an empty DOM. Parse errors are otherwise ignored and the DOM
+/// keeps what the parser built; no namespace processing.
+class SVGSTAGE_EXPORT DomParser
+{
+public:
+    static void parse(QDomDocument &dom, const QByteArray &text);
+    /// Reads \a device from its start; the device is not owned.
+    static void parse(QDomDocument &dom, QIODevice *device);
+    static void parse(QDomDocument &dom, const QString &text);
+};
+
+#endif // SVGSTAGE_DOMPARSER_H

@@ -1,0 +1,218 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "svgdocument.h"
+
+#include "clockvalue.h"
+#include "domparser.h"
+#include "externalreferencefilter.h"
+#include "numeric.h"
+#include "tinydocument.h"
+#include "xmlguard.h"
+
+#include <QPainter>
+#include <QRegExp>
+#include <QRegularExpression>
+#include <QTextStream>
+
+const QString SvgDocument::ADJUSTABLE_POINT = QStringLiteral("adjustablePoint");
+const QString SvgDocument::POS_X = QStringLiteral("posX");
+const QString SvgDocument::POS_Y = QStringLiteral("posY");
+
+namespace {
+
+// A start tag of the named element: the name must be followed by a non-word
+// character, so "animate" does not match "animateTransform".
+bool hasStartTag(const QString &text, const QString &elementName)
+{
+    const QRegularExpression pattern(QStringLiteral("(\\W|^)<") + elementName
+                                     + QStringLiteral("(\\W|$)"));
+    return text.contains(pattern);
+}
+
+} // namespace
+
+SvgDocument::SvgDocument(const QString &svgText) : m_svgData(svgText.toUtf8())
+{
+    fixColors(m_svgData);
+    openSvgBuffer(m_svgData);
+    m_xmlReader.setDevice(&m_buffer);
+
+    // Hostile text is treated like text QtSvg rejects: it never reaches QDom.
+    std::unique_ptr<TinyDocument> trial;
+    if (XmlGuard::isSafe(m_svgData)) {
+        QByteArray trialText = m_svgData;
+        if (ExternalReferenceFilter::apply(trialText))
+            openSvgBuffer(trialText);
+        m_buffer.seek(0);
+        m_xmlReader.setDevice(&m_buffer);
+        trial = TinyDocument::load(&m_xmlReader);
+        restoreBuffer();
+    }
+
+    if (trial) {
+        m_bounds = viewBox();
+        m_animationDurationTotal = trial->animationDuration();
+        m_hasAnimateElements = hasStartTag(svgText, QStringLiteral("animate"));
+        if (m_hasAnimateElements) {
+            // Conditional timing and animation detection come here.
+        }
+        if (hasStartTag(svgText, ADJUSTABLE_POINT)) {
+            // Adjustable point detection comes here.
+        }
+        m_hasClipping = hasStartTag(svgText, QStringLiteral("clipPath"));
+    }
+    // Use references, conclusion time, definition visibility and point-bound
+    // animations run for every document.
+}
+
+SvgDocument::~SvgDocument() = default;
+
+QByteArray SvgDocument::svgData() const
+{
+    return m_svgData;
+}
+
+bool SvgDocument::openSvgBuffer(QByteArray &data)
+{
+    m_buffer.close();
+    m_buffer.setBuffer(&data);
+    return m_buffer.open(QIODevice::ReadWrite);
+}
+
+void SvgDocument::restoreBuffer()
+{
+    if (m_buffer.buffer() != &m_svgData)
+        openSvgBuffer(m_svgData);
+    m_xmlReader.setDevice(&m_buffer);
+}
+
+void SvgDocument::reparse()
+{
+    DomParser::parse(m_domDocument, &m_buffer);
+}
+
+void SvgDocument::saveToBuffer()
+{
+    QByteArray text;
+    {
+        QTextStream stream(&text);
+        // QDom switches to the encoding of the XML declaration when there is one.
+        stream.setCodec("UTF-8");
+        m_domDocument.save(stream, 1);
+    }
+    // Assigning replaces the whole text, so nothing of a longer old text stays.
+    m_svgData = text;
+    restoreBuffer();
+    m_buffer.seek(0);
+}
+
+QDomNode SvgDocument::documentRoot() const
+{
+    return m_domDocument.documentElement();
+}
+
+QDomNodeList SvgDocument::elementsByTag(const QString &tagName) const
+{
+    return m_domDocument.elementsByTagName(tagName);
+}
+
+void SvgDocument::getAllNodes(const QDomNode &node, std::vector<QDomNode> &nodes) const
+{
+    if (node.isNull())
+        return;
+    // Pre-order without recursion: nesting depth is bounded, but a stack of
+    // nodes is cheaper than a stack of calls.
+    std::vector<QDomNode> pending {node};
+    while (!pending.empty()) {
+        const QDomNode current = pending.back();
+        pending.pop_back();
+        nodes.push_back(current);
+        for (QDomNode child = current.lastChild(); !child.isNull(); child = child.previousSibling())
+            pending.push_back(child);
+    }
+}
+
+bool SvgDocument::isAnimated() const
+{
+    return !m_animations.empty();
+}
+
+int SvgDocument::animationDurationTotal() const
+{
+    return m_animationDurationTotal;
+}
+
+int SvgDocument::animationConclusionDuration() const
+{
+    return m_animationConclusionDuration;
+}
+
+bool SvgDocument::hasClipping() const
+{
+    return m_hasClipping;
+}
+
+bool SvgDocument::gradientsAvailableForAdjustment() const
+{
+    return !m_adjustableGradients.empty();
+}
+
+QRectF SvgDocument::bounds() const
+{
+    return m_bounds;
+}
+
+void SvgDocument::setBounds(const QRectF &bounds)
+{
+    m_bounds = bounds;
+}
+
+int SvgDocument::stringToTime(const QString &text) const
+{
+    return ClockValue::toMilliseconds(text);
+}
+
+void SvgDocument::getBeginEndParams(QString beginText, QString durationText, int &begin,
+                                    int &end) const
+{
+    begin = stringToTime(beginText);
+    // Widened so that two saturated times cannot overflow.
+    const qint64 sum = qint64(begin) + stringToTime(durationText);
+    end = Numeric::truncatedToInt(double(sum));
+}
+
+void SvgDocument::fixColors(QByteArray &data)
+{
+    Q_UNUSED(data)
+}
+
+QRectF SvgDocument::viewBox()
+{
+    reparse();
+    const QDomElement svg =
+        m_domDocument.elementsByTagName(QStringLiteral("svg")).item(0).toElement();
+    const QString value = svg.attribute(QStringLiteral("viewBox"));
+    if (value.isEmpty())
+        return QRectF();
+    // Missing parts count as 0, which leaves the bounds empty.
+    const QStringList parts = value.split(QRegExp(QStringLiteral("[, ]")), Qt::SkipEmptyParts);
+    return QRectF(0, 0, parts.value(2).toDouble(), parts.value(3).toDouble());
+}
+
+void SvgDocument::paint(QPainter *painter, int time)
+{
+    QByteArray renderText = m_svgData;
+    bool rewritten = false;
+    rewritten = ExternalReferenceFilter::apply(renderText) || rewritten;
+    if (rewritten)
+        openSvgBuffer(renderText);
+    m_buffer.seek(0);
+    m_xmlReader.setDevice(&m_buffer);
+    if (std::unique_ptr<TinyDocument> tiny = TinyDocument::load(&m_xmlReader)) {
+        tiny->setSize(Numeric::truncatedToInt(m_bounds.width()),
+                      Numeric::truncatedToInt(m_bounds.height()));
+        tiny->setTime(time);
+        tiny->draw(painter, m_bounds);
+    }
+    restoreBuffer();
+}

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "tinydocument.h"
+
+#include <QtSvg/private/qsvgtinydocument_p.h>
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QRectF>
+
+#include <type_traits>
+
+namespace {
+
+// QtSvg keeps its animation clock in a private member and offers no setter.
+// An explicit instantiation may name a private member, so the member pointer is
+// captured once, at load time, without hard-coding where the member lives.
+template<typename Tag>
+struct stowed
+{
+    static typename Tag::type value;
+};
+template<typename Tag>
+typename Tag::type stowed<Tag>::value;
+
+template<typename Tag, typename Tag::type Member>
+struct stow_private
+{
+    stow_private() { stowed<Tag>::value = Member; }
+    static stow_private instance;
+};
+template<typename Tag, typename Tag::type Member>
+stow_private<Tag, Member> stow_private<Tag, Member>::instance;
+
+// The clock is a QTime before Qt 5.15 and milliseconds since the epoch since.
+#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
+using SvgClock = qint64;
+#else
+using SvgClock = QTime;
+#endif
+
+struct Tag_m_time
+{
+    using type = SvgClock QSvgTinyDocument::*;
+};
+template struct stow_private<Tag_m_time, &QSvgTinyDocument::m_time>;
+
+#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
+SvgClock clockShowing(int time)
+{
+    qint64 start = QDateTime::currentMSecsSinceEpoch() - time;
+    // QtSvg starts its own clock when the member is 0; never hand it that value.
+    return start == 0 ? -1 : start;
+}
+#else
+SvgClock clockShowing(int time)
+{
+    QTime start;
+    start.start();
+    return start.addMSecs(-time);
+}
+#endif
+
+// QtSvg reports every oddity of a picture on its logging categories; the
+// library stays silent, so they are switched off while QtSvg works for us and
+// the host's own filter is put back afterwards.
+class QuietSvgLogging
+{
+public:
+    QuietSvgLogging() { s_previous = QLoggingCategory::installFilter(&filter); }
+    ~QuietSvgLogging() { QLoggingCategory::installFilter(s_previous); }
+
+private:
+    static void filter(QLoggingCategory *category)
+    {
+        if (s_previous)
+            s_previous(category);
+        if (qstrncmp(category->categoryName(), "qt.svg", 6) == 0) {
+            category->setEnabled(QtDebugMsg, false);
+            category->setEnabled(QtInfoMsg, false);
+            category->setEnabled(QtWarningMsg, false);
+            category->setEnabled(QtCriticalMsg, false);
+        }
+    }
+    static QLoggingCategory::CategoryFilter s_previous;
+};
+QLoggingCategory::CategoryFilter QuietSvgLogging::s_previous = nullptr;
+
+} // namespace
+
+TinyDocument::TinyDocument(QSvgTinyDocument *document) : m_document(document) { }
+
+TinyDocument::~TinyDocument() = default;
+
+std::unique_ptr<TinyDocument> TinyDocument::load(QXmlStreamReader *reader)
+{
+    QuietSvgLogging quiet;
+    QSvgTinyDocument *document = QSvgTinyDocument::load(reader);
+    if (!document)
+        return nullptr;
+    return std::unique_ptr<TinyDocument>(new TinyDocument(document));
+}
+
+int TinyDocument::animationDuration() const
+{
+    return m_document->animationDuration();
+}
+
+void TinyDocument::setSize(int width, int height)
+{
+    m_document->setWidth(width, false);
+    m_document->setHeight(height, false);
+}
+
+void TinyDocument::setTime(int time)
+{
+    (*m_document).*stowed<Tag_m_time>::value = clockShowing(time);
+}
+
+void TinyDocument::draw(QPainter *painter, const QRectF &bounds)
+{
+    QuietSvgLogging quiet;
+    m_document->draw(painter, bounds);
+}

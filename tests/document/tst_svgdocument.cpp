@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "svgdocument.h"
+
+#include <QPainter>
+#include <QtTest>
+
+class tst_SvgDocument : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pipelineFlags_data();
+    void pipelineFlags();
+    void animateTransformDurationComesFromQtSvg();
+    void plainWordsGiveEmptyDocument();
+    void viewBox_data();
+    void viewBox();
+    void setBoundsReplacesBounds();
+    void writeBackReplacesWholeText();
+    void getAllNodesIsPreOrder();
+    void hostileText_data();
+    void hostileText();
+    void documentTextKeepsImageReferences();
+};
+
+void tst_SvgDocument::pipelineFlags_data()
+{
+    QTest::addColumn<QString>("svg");
+    QTest::addColumn<bool>("clipping");
+
+    QTest::newRow("no clip path")
+        << R"(<svg viewBox="0 0 10 10"><rect width="5" height="5"/></svg>)" << false;
+    QTest::newRow("clip path element")
+        << R"(<svg viewBox="0 0 10 10"><clipPath id="c"><rect width="5" height="5"/></clipPath></svg>)"
+        << true;
+    QTest::newRow("clip path in a comment")
+        << R"(<svg viewBox="0 0 10 10"><!-- <clipPath> --><rect width="5" height="5"/></svg>)"
+        << true;
+    QTest::newRow("clipPathUnits is no clip path")
+        << R"(<svg viewBox="0 0 10 10"><clipPathX/><rect width="5" height="5"/></svg>)" << false;
+}
+
+void tst_SvgDocument::pipelineFlags()
+{
+    QFETCH(QString, svg);
+    QFETCH(bool, clipping);
+    const SvgDocument document(svg);
+    QCOMPARE(document.hasClipping(), clipping);
+    QCOMPARE(document.bounds(), QRectF(0, 0, 10, 10));
+}
+
+void tst_SvgDocument::animateTransformDurationComesFromQtSvg()
+{
+    const SvgDocument document(QStringLiteral(R"(<svg viewBox="0 0 10 10">
+        <rect width="5" height="5">
+         <animateTransform attributeName="transform" type="translate" from="0 0" to="5 0"
+                           begin="1s" dur="2.5s"/>
+        </rect></svg>)"));
+    QVERIFY(!document.isAnimated());
+    QCOMPARE(document.animationDurationTotal(), 3500);
+}
+
+void tst_SvgDocument::plainWordsGiveEmptyDocument()
+{
+    SvgDocument document(QStringLiteral("just some plain words, no picture"));
+    QVERIFY(document.bounds().isEmpty());
+    QVERIFY(!document.isAnimated());
+    QVERIFY(!document.hasClipping());
+    QCOMPARE(document.animationDurationTotal(), 0);
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    document.paint(&painter, 0);
+}
+
+void tst_SvgDocument::viewBox_data()
+{
+    QTest::addColumn<QString>("svg");
+    QTest::addColumn<QRectF>("bounds");
+
+    const auto root = [](const char *viewBox) {
+        return QStringLiteral("<svg viewBox=\"%1\"><rect width=\"1\" height=\"1\"/></svg>")
+            .arg(QLatin1String(viewBox));
+    };
+    QTest::newRow("spaces") << root("0 0 100 50") << QRectF(0, 0, 100, 50);
+    QTest::newRow("origin dropped") << root("10 20 100 50") << QRectF(0, 0, 100, 50);
+    QTest::newRow("commas") << root("0,0,100,50") << QRectF(0, 0, 100, 50);
+    QTest::newRow("comma and space") << root("0, 0, 100, 50") << QRectF(0, 0, 100, 50);
+    QTest::newRow("fractions") << root("0 0 100.5 50.25") << QRectF(0, 0, 100.5, 50.25);
+    QTest::newRow("not a number") << root("0 0 abc 50") << QRectF(0, 0, 0, 50);
+    QTest::newRow("three parts") << root("0 0 100") << QRectF(0, 0, 100, 0);
+    QTest::newRow("tabs are no separators") << root("0\t0\t100\t50") << QRectF();
+    QTest::newRow("no view box") << QStringLiteral(
+        R"(<svg width="10" height="10"><rect width="1" height="1"/></svg>)")
+                                 << QRectF();
+    QTest::newRow("prefixed root")
+        << QStringLiteral(R"(<svg:svg xmlns:svg="http://www.w3.org/2000/svg" viewBox="0 0 100 50">)"
+                          R"(<svg:rect width="1" height="1"/></svg:svg>)")
+        << QRectF();
+    QTest::newRow("outermost svg wins")
+        << QStringLiteral(R"(<svg viewBox="0 0 100 50"><svg viewBox="0 0 7 7">)"
+                          R"(<rect width="1" height="1"/></svg></svg>)")
+        << QRectF(0, 0, 100, 50);
+}
+
+void tst_SvgDocument::viewBox()
+{
+    QFETCH(QString, svg);
+    QFETCH(QRectF, bounds);
+    QCOMPARE(SvgDocument(svg).bounds(), bounds);
+}
+
+void tst_SvgDocument::setBoundsReplacesBounds()
+{
+    SvgDocument document(
+        QStringLiteral(R"(<svg viewBox="0 0 10 10"><rect width="1" height="1"/></svg>)"));
+    document.setBounds(QRectF(0, 0, 200, 100));
+    QCOMPARE(document.bounds(), QRectF(0, 0, 200, 100));
+}
+
+void tst_SvgDocument::writeBackReplacesWholeText()
+{
+    SvgDocument document(QStringLiteral(R"(<svg viewBox="0 0 10 10">
+        <rect width="1" height="1"/>
+        <!-- a long comment that makes the loaded text much longer than the DOM written back -->
+        </svg>)"));
+    // documentRoot() shares the document's DOM, so this shrinks what is written back.
+    QDomNode root = document.documentRoot();
+    root.removeChild(root.lastChild());
+    document.saveToBuffer();
+    const QByteArray text = document.svgData();
+    QVERIFY2(text.trimmed().endsWith("</svg>"), text.constData());
+    QVERIFY(!text.contains("comment"));
+    QVERIFY(text.contains("<rect"));
+}
+
+void tst_SvgDocument::getAllNodesIsPreOrder()
+{
+    SvgDocument document(QStringLiteral(
+        R"(<svg viewBox="0 0 10 10"><g id="g"><text id="t">hello</text><!--c--></g><rect id="r"/></svg>)"));
+    std::vector<QDomNode> nodes {QDomNode()};
+    document.getAllNodes(document.documentRoot(), nodes);
+    QStringList order;
+    for (const QDomNode &node : nodes) {
+        if (node.isNull())
+            order << QStringLiteral("kept");
+        else if (node.isElement())
+            order << node.toElement().attribute(QStringLiteral("id"), node.nodeName());
+        else
+            order << node.nodeName();
+    }
+    QCOMPARE(order,
+             (QStringList {QStringLiteral("kept"), QStringLiteral("svg"), QStringLiteral("g"),
+                           QStringLiteral("t"), QStringLiteral("#text"), QStringLiteral("#comment"),
+                           QStringLiteral("r")}));
+}
+
+void tst_SvgDocument::hostileText_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+
+    const auto nested = [](int depth) {
+        QByteArray text = "<svg viewBox=\"0 0 10 10\">";
+        for (int i = 1; i < depth; ++i)
+            text += "<g>";
+        for (int i = 1; i < depth; ++i)
+            text += "</g>";
+        return text + "</svg>";
+    };
+    QTest::newRow("nested deeper than the limit") << nested(2049);
+    QTest::newRow("nested far deeper") << nested(30000);
+
+    QByteArray bomb = "<!DOCTYPE svg [<!ENTITY e \"" + QByteArray(100000, 'x')
+        + "\">]><svg viewBox=\"0 0 10 10\"><text>";
+    for (int i = 0; i < 10000; ++i)
+        bomb += "&e;";
+    QTest::newRow("entity expansion") << bomb + "</text></svg>";
+
+    QByteArray laughs = "<!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">";
+    QByteArray previous = "a";
+    for (const char *name : {"b", "c", "d", "e", "f", "g"}) {
+        laughs += "<!ENTITY " + QByteArray(name) + " \""
+            + QByteArray("&" + previous + ";").repeated(10) + "\">";
+        previous = name;
+    }
+    QTest::newRow("nested entities")
+        << laughs + "]><svg viewBox=\"0 0 10 10\"><text>&g;</text></svg>";
+    QTest::newRow("self reference")
+        << QByteArray("<!DOCTYPE svg [<!ENTITY a \"&b;\"><!ENTITY b \"&a;\">]>"
+                      "<svg viewBox=\"0 0 10 10\"><text>&a;</text></svg>");
+}
+
+void tst_SvgDocument::hostileText()
+{
+    QFETCH(QByteArray, svg);
+    SvgDocument document(QString::fromUtf8(svg));
+    QVERIFY(document.bounds().isEmpty());
+    QVERIFY(document.documentRoot().isNull());
+    QVERIFY(!document.isAnimated());
+}
+
+void tst_SvgDocument::documentTextKeepsImageReferences()
+{
+    SvgDocument document(
+        QStringLiteral(R"(<svg viewBox="0 0 10 10">)"
+                       R"(<image xlink:href="picture.png" width="5" height="5"/></svg>)"));
+    QCOMPARE(document.bounds(), QRectF(0, 0, 10, 10));
+    QVERIFY(document.svgData().contains("picture.png"));
+}
+
+QTEST_MAIN(tst_SvgDocument)
+#include "tst_svgdocument.moc"

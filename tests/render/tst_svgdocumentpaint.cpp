@@ -1,0 +1,189 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "svgdocument.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A 10x10 square that an animateTransform moves from x = 0 to x = 80 over 2 s.
+const char *movingSquare = R"(<svg viewBox="0 0 100 20">
+ <rect id="square" width="10" height="10" fill="#0000ff">
+  <animateTransform attributeName="transform" type="translate" from="0 0" to="80 0"
+                    begin="0s" dur="2s" fill="freeze"/>
+ </rect>
+</svg>)";
+
+QImage render(SvgDocument &document, int time, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    document.paint(&painter, time);
+    return image;
+}
+
+// Left edge of the first blue run on the row y.
+int blueStart(const QImage &image, int y)
+{
+    for (int x = 0; x < image.width(); ++x) {
+        if (qBlue(image.pixel(x, y)) > 200 && qAlpha(image.pixel(x, y)) > 200)
+            return x;
+    }
+    return -1;
+}
+
+bool hasRed(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 200 && qGreen(pixel) < 60 && qAlpha(pixel) > 200)
+                return true;
+        }
+    }
+    return false;
+}
+
+QByteArray pngOf(const QColor &color)
+{
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class tst_SvgDocumentPaint : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void animateTransformFollowsTime_data();
+    void animateTransformFollowsTime();
+    void clockIsSetAbsolutely();
+    void drawsIntoFractionalBounds();
+    void rejectedTextDrawsNothing();
+    void noFileIsRead_data();
+    void noFileIsRead();
+    void dataImagesStillDraw();
+};
+
+void tst_SvgDocumentPaint::animateTransformFollowsTime_data()
+{
+    QTest::addColumn<int>("time");
+    QTest::addColumn<int>("left");
+
+    QTest::newRow("start") << 0 << 0;
+    QTest::newRow("half way") << 1000 << 40;
+    QTest::newRow("end") << 2000 << 80;
+    QTest::newRow("held after the end") << 4000 << 80;
+}
+
+void tst_SvgDocumentPaint::animateTransformFollowsTime()
+{
+    QFETCH(int, time);
+    QFETCH(int, left);
+    SvgDocument document(QString::fromUtf8(movingSquare));
+    QVERIFY(!document.isAnimated());
+    const int start = blueStart(render(document, time, QSize(100, 20)), 5);
+    // The renderer reads its clock a moment after it is set.
+    QVERIFY2(qAbs(start - left) <= 1, qPrintable(QString::number(start)));
+}
+
+void tst_SvgDocumentPaint::clockIsSetAbsolutely()
+{
+    SvgDocument document(QString::fromUtf8(movingSquare));
+    render(document, 5000, QSize(100, 20));
+    const QImage again = render(document, 1000, QSize(100, 20));
+    QVERIFY(qAbs(blueStart(again, 5) - 40) <= 1);
+}
+
+void tst_SvgDocumentPaint::drawsIntoFractionalBounds()
+{
+    SvgDocument document(QStringLiteral(
+        R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#0000ff"/></svg>)"));
+    document.setBounds(QRectF(0, 0, 100.9, 50.2));
+    const QImage image = render(document, 0, QSize(120, 60));
+    QCOMPARE(qBlue(image.pixel(99, 49)), 255);
+    QCOMPARE(qAlpha(image.pixel(102, 25)), 0);
+    QCOMPARE(qAlpha(image.pixel(50, 52)), 0);
+}
+
+void tst_SvgDocumentPaint::rejectedTextDrawsNothing()
+{
+    SvgDocument document(QStringLiteral("<svg><rect"));
+    document.setBounds(QRectF(0, 0, 10, 10));
+    const QImage image = render(document, 0, QSize(10, 10));
+    QCOMPARE(image, [] {
+        QImage empty(10, 10, QImage::Format_ARGB32_Premultiplied);
+        empty.fill(Qt::transparent);
+        return empty;
+    }());
+    QVERIFY(document.svgData().startsWith("<svg"));
+}
+
+void tst_SvgDocumentPaint::noFileIsRead_data()
+{
+    QTest::addColumn<QString>("svg");
+
+    const QString head = QStringLiteral(R"(<svg viewBox="0 0 10 10">)");
+    QTest::newRow("absolute image path")
+        << head
+            + QStringLiteral(
+                R"(<image xlink:href="CANARY/canary.png" width="10" height="10"/></svg>)");
+    QTest::newRow("relative image path") << head
+            + QStringLiteral(R"(<image xlink:href="canary.png" width="10" height="10"/></svg>)");
+    QTest::newRow("plain href") << head
+            + QStringLiteral(R"(<image href="canary.png" width="10" height="10"/></svg>)");
+    QTest::newRow("image spelled by an entity")
+        << QStringLiteral(
+               R"(<!DOCTYPE svg [<!ENTITY i "<image xlink:href='canary.png' width='10' height='10'/>">]>)")
+            + head + QStringLiteral("&i;</svg>");
+    QTest::newRow("style sheet") << QStringLiteral(
+                                        R"(<?xml-stylesheet type="text/css" href="canary.css"?>)")
+            + head + QStringLiteral(R"(<rect class="c" width="10" height="10"/></svg>)");
+}
+
+void tst_SvgDocumentPaint::noFileIsRead()
+{
+    QFETCH(QString, svg);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile png(dir.filePath(QStringLiteral("canary.png")));
+    QVERIFY(png.open(QIODevice::WriteOnly));
+    png.write(pngOf(Qt::red));
+    png.close();
+    QFile css(dir.filePath(QStringLiteral("canary.css")));
+    QVERIFY(css.open(QIODevice::WriteOnly));
+    css.write(".c { fill: #ff0000 }");
+    css.close();
+
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    SvgDocument document(svg.replace(QStringLiteral("CANARY"), dir.path()));
+    const QImage image = render(document, 0, QSize(10, 10));
+    QDir::setCurrent(previous);
+    QVERIFY(!hasRed(image));
+}
+
+void tst_SvgDocumentPaint::dataImagesStillDraw()
+{
+    const QString svg =
+        QStringLiteral(
+            R"(<svg viewBox="0 0 10 10">)"
+            R"(<image xlink:href="data:image/png;base64,%1" width="10" height="10"/></svg>)")
+            .arg(QString::fromLatin1(pngOf(Qt::red).toBase64()));
+    SvgDocument document(svg);
+    QVERIFY(hasRed(render(document, 0, QSize(10, 10))));
+}
+
+QTEST_MAIN(tst_SvgDocumentPaint)
+#include "tst_svgdocumentpaint.moc"

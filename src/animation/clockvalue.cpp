@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "clockvalue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,9 +17,18 @@ int ClockValue::toMilliseconds(const QString &text)
     } else if (number.endsWith(QLatin1Char('s'))) {
         number.chop(1);
     }
+    // toDouble also accepts "inf" and "nan", which are no clock values; a
+    // decimal number always has a digit.
+    const bool hasDigit = std::any_of(number.cbegin(), number.cend(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (!hasDigit)
+        return 0;
     bool ok = false;
     const double value = number.toDouble(&ok);
-    if (!ok || std::isnan(value))
+    // An overflowing number such as "1e400" fails with an infinite value: it
+    // saturates like any other time beyond the int range.
+    if ((!ok && !std::isinf(value)) || std::isnan(value))
         return 0;
     const double ms = std::trunc(factor * value);
     // Out-of-range values saturate instead of invoking undefined behaviour.

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "adjustableattribute.h"
+
+#include <QDomElement>
+
+#include <utility>
+
+AdjustableAttribute::AdjustableAttribute(const QDomNode &node, const QDomNode &root,
+                                         QString attributeName, QString nodeId)
+    : m_element(node, root), m_attributeName(std::move(attributeName)), m_nodeId(std::move(nodeId))
+{
+    const QDomElement element = node.toElement();
+    if (!element.isNull() && element.hasAttribute(m_attributeName))
+        m_defaultValue = element.attribute(m_attributeName);
+}
+
+AdjustableAttribute::~AdjustableAttribute() = default;
+
+void AdjustableAttribute::apply(const QDomNode &root, const QString &value) const
+{
+    m_element.setAttribute(root, m_attributeName, value);
+}
+
+void AdjustableAttribute::restoreDefaultValue(const QDomNode &root)
+{
+    // The default cannot tell an attribute that was empty from one that was
+    // missing; both come back as missing.
+    if (m_defaultValue.isEmpty())
+        m_element.removeAttribute(root, m_attributeName);
+    else
+        m_element.setAttribute(root, m_attributeName, m_defaultValue);
+}
+
+QString AdjustableAttribute::attributeName() const
+{
+    return m_attributeName;
+}
+
+QString AdjustableAttribute::defaultValue() const
+{
+    return m_defaultValue;
+}
+
+QString AdjustableAttribute::nodeId() const
+{
+    return m_nodeId;
+}
+
+const SvgElement &AdjustableAttribute::element() const
+{
+    return m_element;
+}
+
+QString AdjustableAttribute::id() const
+{
+    return m_element.id() + m_attributeName;
+}

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#ifndef SVGSTAGE_ANIMATABLEATTRIBUTE_H
+#define SVGSTAGE_ANIMATABLEATTRIBUTE_H
+
+#include "adjustableattribute.h"
+#include "svgstage_export.h"
+
+#include <QString>
+
+/// The abstract base of every animation the library plays itself: one
+/// `animate` element, its window, repeat count, fill and calculation mode.
+/// Subclasses hold the values and turn a time into the attribute text.
+class SVGSTAGE_EXPORT AnimatableAttribute : public AdjustableAttribute
+{
+public:
+    enum CalcModes : int { Discrete = 0, Linear = 1 };
+
+    /// Freezes, repeats once, is linear and has the window 0 to 0 until setParams().
+    AnimatableAttribute(const QDomNode &target, const QDomNode &root, QString attributeName);
+    ~AnimatableAttribute() override;
+
+    /// Stores the timing unchecked. Times in ms; \a end is exclusive and one
+    /// simple duration after \a begin; a negative \a repeatCount means without limit.
+    void setParams(int begin, int end, int repeatCount, bool freeze, CalcModes calcMode);
+
+    /// Active: begin <= \a t < end.
+    bool isApplicable(int t) const;
+    /// Holding: end <= \a t and the animation freezes.
+    bool isApplicableFrozen(int t) const;
+    int beginTime() const { return m_begin; }
+    int endTime() const;
+    int repeatCount() const { return m_repeatCount; }
+    bool freezes() const { return m_freeze; }
+    CalcModes calcMode() const { return m_calcMode; }
+
+    /// The neighbouring value indices and the blending fraction at \a t (ms).
+    /// Always 0 <= from <= to < value count and 0 <= fraction <= 1, also for an
+    /// empty or backwards window and for times before the begin; with no
+    /// values both indices and the fraction are 0.
+    void calculateValues(int t, int &from, int &to, double &fraction) const;
+
+    /// The attribute text at \a t (ms).
+    virtual QString valueForTime(int t) const = 0;
+    /// Rebuilds values that depend on the document; the base does nothing.
+    virtual void update(const QDomNode &root);
+
+protected:
+    /// The progress at \a t, limited by the repeat count and reduced to one
+    /// iteration: always within [0, 1].
+    double progress(int t) const;
+
+    bool m_freeze = true;
+    int m_repeatCount = 1;
+    int m_begin = 0;
+    int m_end = 0;
+    CalcModes m_calcMode = Linear;
+    int m_valueCount = 0;
+};
+
+#endif // SVGSTAGE_ANIMATABLEATTRIBUTE_H

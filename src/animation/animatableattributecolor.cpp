@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "animatableattributecolor.h"
+
+#include <utility>
+
+namespace {
+// Truncated, not rounded: half way between 0 and 255 is 127.
+int blendChannel(int from, int to, double fraction)
+{
+    return static_cast<int>((to - from) * fraction + from);
+}
+} // namespace
+
+AnimatableAttributeColor::AnimatableAttributeColor(const QDomNode &target, const QDomNode &root,
+                                                   QString attributeName, QStringList values)
+    : AnimatableAttribute(target, root, std::move(attributeName))
+{
+    m_colors.reserve(values.size());
+    for (const QString &value : qAsConst(values)) {
+        QColor color;
+        color.setNamedColor(value.trimmed());
+        m_colors.append(color);
+    }
+    m_valueCount = m_colors.size();
+}
+
+AnimatableAttributeColor::~AnimatableAttributeColor() = default;
+
+QString AnimatableAttributeColor::valueForTime(int t) const
+{
+    if (m_colors.isEmpty())
+        return QString();
+    int from = 0;
+    int to = 0;
+    double fraction = 0.0;
+    calculateValues(t, from, to, fraction);
+    // An invalid colour reads as black; say so instead of relying on what an
+    // invalid QColor happens to report.
+    const QColor a = m_colors.at(from).isValid() ? m_colors.at(from) : QColor(Qt::black);
+    const QColor b = m_colors.at(to).isValid() ? m_colors.at(to) : QColor(Qt::black);
+    QColor color;
+    color.setRgb(blendChannel(a.red(), b.red(), fraction),
+                 blendChannel(a.green(), b.green(), fraction),
+                 blendChannel(a.blue(), b.blue(), fraction));
+    return color.name();
+}

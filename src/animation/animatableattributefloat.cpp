@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "animatableattributefloat.h"
+
+#include <cmath>
+#include <utility>
+
+AnimatableAttributeFloat::AnimatableAttributeFloat(const QDomNode &target, const QDomNode &root,
+                                                   QString attributeName, QStringList values)
+    : AnimatableAttribute(target, root, std::move(attributeName))
+{
+    m_values.reserve(values.size());
+    for (const QString &value : qAsConst(values)) {
+        bool ok = false;
+        const double number = value.trimmed().toDouble(&ok);
+        // toDouble also reads "inf" and "nan"; they would blend into "nan"
+        // texts, so they count as unreadable like any other non-number.
+        m_values.append(ok && std::isfinite(number) ? number : 0.0);
+    }
+    m_valueCount = m_values.size();
+}
+
+AnimatableAttributeFloat::~AnimatableAttributeFloat() = default;
+
+QString AnimatableAttributeFloat::valueForTime(int t) const
+{
+    if (m_values.isEmpty())
+        return QString();
+    int from = 0;
+    int to = 0;
+    double fraction = 0.0;
+    calculateValues(t, from, to, fraction);
+    const double a = m_values.at(from);
+    const double b = m_values.at(to);
+    // setNum always writes in the C locale, so the text reads the same under
+    // any process locale.
+    return QString().setNum((b - a) * fraction + a, 'f', 3);
+}

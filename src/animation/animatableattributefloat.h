@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#ifndef SVGSTAGE_ANIMATABLEATTRIBUTEFLOAT_H
+#define SVGSTAGE_ANIMATABLEATTRIBUTEFLOAT_H
+
+#include "animatableattribute.h"
+#include "svgstage_export.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/// Animates one number. Entries that are not numbers count as 0.
+class SVGSTAGE_EXPORT AnimatableAttributeFloat : public AnimatableAttribute
+{
+public:
+    AnimatableAttributeFloat(const QDomNode &target, const QDomNode &root, QString attributeName,
+                             QStringList values);
+    ~AnimatableAttributeFloat() override;
+
+    /// The number with three decimals and "." as the decimal point, whatever
+    /// the locale; the empty text when there are no values.
+    QString valueForTime(int t) const override;
+
+private:
+    QList<double> m_values;
+};
+
+#endif // SVGSTAGE_ANIMATABLEATTRIBUTEFLOAT_H

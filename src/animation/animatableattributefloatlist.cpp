@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "animatableattributefloatlist.h"
+
+#include <utility>
+
+namespace {
+bool isNumberCharacter(QChar c)
+{
+    return c.category() == QChar::Number_DecimalDigit || c == QLatin1Char('-')
+        || c == QLatin1Char('.');
+}
+} // namespace
+
+AnimatableAttributeFloatList::AnimatableAttributeFloatList(const QDomNode &target,
+                                                           const QDomNode &root,
+                                                           QString attributeName,
+                                                           QStringList values)
+    : AnimatableAttribute(target, root, std::move(attributeName))
+{
+    const QString first = values.isEmpty() ? QString() : values.first().trimmed();
+    if (first.isEmpty())
+        return;
+
+    m_startsWithNumber = isNumberCharacter(first.front());
+    // The marker is of the other class than the template's last character, so
+    // appending it closes the last run of every entry without a special case
+    // at the end of the scans.
+    const QChar marker = isNumberCharacter(first.back()) ? QLatin1Char('#') : QLatin1Char('0');
+
+    const QString scannedTemplate = first + marker;
+    int runStart = -1;
+    for (int i = 0; i < scannedTemplate.size(); ++i) {
+        if (!isNumberCharacter(scannedTemplate.at(i))) {
+            if (runStart < 0)
+                runStart = i;
+        } else if (runStart >= 0) {
+            m_separators.push_back(scannedTemplate.mid(runStart, i - runStart));
+            runStart = -1;
+        }
+    }
+
+    bool rejected = false;
+    for (const QString &value : qAsConst(values)) {
+        const QString entry = value.trimmed() + marker;
+        std::vector<double> numbers;
+        runStart = -1;
+        for (int i = 0; i < entry.size(); ++i) {
+            if (isNumberCharacter(entry.at(i))) {
+                if (runStart < 0)
+                    runStart = i;
+                continue;
+            }
+            if (runStart < 0)
+                continue;
+            bool ok = false;
+            const double number = entry.midRef(runStart, i - runStart).toDouble(&ok);
+            runStart = -1;
+            if (!ok) {
+                rejected = true;
+                break;
+            }
+            numbers.push_back(number);
+        }
+        m_values.append(std::move(numbers));
+        if (rejected)
+            break;
+    }
+
+    bool sameCounts = true;
+    for (const std::vector<double> &numbers : qAsConst(m_values))
+        sameCounts = sameCounts && numbers.size() == m_values.first().size();
+    if (rejected || !sameCounts) {
+        m_values.clear();
+        m_separators.clear();
+    }
+    m_valueCount = m_values.size();
+}
+
+AnimatableAttributeFloatList::~AnimatableAttributeFloatList() = default;
+
+QString AnimatableAttributeFloatList::valueForTime(int t) const
+{
+    if (m_values.isEmpty())
+        return QString();
+    int from = 0;
+    int to = 0;
+    double fraction = 0.0;
+    calculateValues(t, from, to, fraction);
+    const std::vector<double> &a = m_values.at(from);
+    const std::vector<double> &b = m_values.at(to);
+
+    // Runs alternate in the template, so the two sequences differ in length by
+    // at most one; the bounds checks only guard that invariant.
+    QString result;
+    size_t number = 0;
+    size_t separator = 0;
+    bool numberNext = m_startsWithNumber;
+    while (number < b.size() || separator < m_separators.size()) {
+        if (numberNext && number < b.size()) {
+            result += QString::number((b[number] - a[number]) * fraction + a[number], 'f', 3);
+            ++number;
+        } else if (!numberNext && separator < m_separators.size()) {
+            result += m_separators[separator];
+            ++separator;
+        } else {
+            break;
+        }
+        numberNext = !numberNext;
+    }
+    return result;
+}

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "animatableattributecolor.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(AnimatableAttribute::CalcModes)
+
+class tst_AnimatableAttributeColor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valueForTime_data();
+    void valueForTime();
+    void emptyValueList();
+};
+
+void tst_AnimatableAttributeColor::valueForTime_data()
+{
+    QTest::addColumn<QString>("values"); // entries separated by ";"
+    QTest::addColumn<int>("end"); // the window begins at 0
+    QTest::addColumn<int>("repeatCount");
+    QTest::addColumn<AnimatableAttribute::CalcModes>("mode");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<QString>("expected");
+
+    const auto linear = AnimatableAttribute::Linear;
+    const auto discrete = AnimatableAttribute::Discrete;
+
+    // Channels are truncated: 127.5 gives 127, 191.25 gives 191, 63.75 gives 63.
+    QTest::newRow("black to white, half")
+        << "#000000;#ffffff" << 1000 << 1 << linear << 500 << "#7f7f7f";
+    QTest::newRow("red to blue, quarter")
+        << "#ff0000;#0000ff" << 1000 << 1 << linear << 250 << "#bf003f";
+    QTest::newRow("start") << "#000000;#ffffff" << 1000 << 1 << linear << 0 << "#000000";
+    QTest::newRow("held") << "#000000;#ffffff" << 1000 << 1 << linear << 5000 << "#ffffff";
+    QTest::newRow("trimmed keyword") << " red ;blue" << 1000 << 1 << linear << 0 << "#ff0000";
+    QTest::newRow("short hex") << "#FFF;#000" << 1000 << 1 << linear << 0 << "#ffffff";
+    QTest::newRow("alpha dropped")
+        << "#80ff0000;#80ff0000" << 1000 << 1 << linear << 500 << "#ff0000";
+    QTest::newRow("unreadable is black")
+        << "red;nonsense" << 1000 << 1 << linear << 500 << "#7f0000";
+    QTest::newRow("empty entry is black") << "red;" << 1000 << 1 << linear << 500 << "#7f0000";
+    QTest::newRow("only unreadable") << "nonsense" << 1000 << 1 << linear << 500 << "#000000";
+    QTest::newRow("one value") << "#123456" << 1000 << 1 << linear << 700 << "#123456";
+    QTest::newRow("one value, held") << "#123456" << 1000 << 1 << linear << 5000 << "#123456";
+    QTest::newRow("three values, middle")
+        << "red;lime;blue" << 1000 << 1 << linear << 500 << "#00ff00";
+    QTest::newRow("three values, 750")
+        << "red;lime;blue" << 1000 << 1 << linear << 750 << "#007f7f";
+
+    // Discrete: exactly half way the earlier value wins.
+    QTest::newRow("discrete, start") << "red;blue" << 1000 << 1 << discrete << 0 << "#ff0000";
+    QTest::newRow("discrete, half way") << "red;blue" << 1000 << 1 << discrete << 500 << "#ff0000";
+    QTest::newRow("discrete, after half")
+        << "red;blue" << 1000 << 1 << discrete << 501 << "#0000ff";
+    QTest::newRow("discrete, held") << "red;blue" << 1000 << 1 << discrete << 5000 << "#0000ff";
+
+    QTest::newRow("repeat 3, second iteration")
+        << "#000000;#ffffff" << 1000 << 3 << linear << 1500 << "#7f7f7f";
+    QTest::newRow("zero window, held") << "red;blue" << 0 << 1 << linear << 0 << "#0000ff";
+}
+
+void tst_AnimatableAttributeColor::valueForTime()
+{
+    QFETCH(QString, values);
+    QFETCH(int, end);
+    QFETCH(int, repeatCount);
+    QFETCH(AnimatableAttribute::CalcModes, mode);
+    QFETCH(int, t);
+    QFETCH(QString, expected);
+
+    QDomDocument document;
+    document.setContent(QStringLiteral("<svg><rect/></svg>"));
+    const QDomElement root = document.documentElement();
+    AnimatableAttributeColor animation(root.firstChild(), root, QStringLiteral("fill"),
+                                       values.split(QLatin1Char(';')));
+    animation.setParams(0, end, repeatCount, true, mode);
+    QCOMPARE(animation.valueForTime(t), expected);
+}
+
+void tst_AnimatableAttributeColor::emptyValueList()
+{
+    QDomDocument document;
+    document.setContent(QStringLiteral("<svg><rect/></svg>"));
+    const QDomElement root = document.documentElement();
+    AnimatableAttributeColor animation(root.firstChild(), root, QStringLiteral("fill"),
+                                       QStringList());
+    animation.setParams(0, 1000, 1, true, AnimatableAttribute::Linear);
+    for (int t : {-1, 0, 500, 1000, 5000})
+        QVERIFY(animation.valueForTime(t).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_AnimatableAttributeColor)
+#include "tst_animatableattributecolor.moc"

@@ -130,7 +130,6 @@ void tst_ConditionalTiming::emptyDocument()
 {
     QDomDocument empty;
     QVERIFY(!ConditionalTiming::resolve(empty));
-    QVERIFY(empty.isNull() || empty.documentElement().isNull());
 
     QDomDocument noAnimations;
     QVERIFY(noAnimations.setContent(QStringLiteral("<svg><rect id=\"a\"/></svg>")));

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#ifndef SVGSTAGE_CONDITIONALTIMING_H
+#define SVGSTAGE_CONDITIONALTIMING_H
+
+#include "svgstage_export.h"
+
+class QDomDocument;
+
+/// Turns begins that refer to other animations ("fadeIn.end+1s",
+/// "move.begin") into the plain times they denote, such as "2500ms", because
+/// neither the animation detection nor the renderer reads references.
+class SVGSTAGE_EXPORT ConditionalTiming
+{
+public:
+    /// Rewrites in \a dom the "begin" attribute of every "animate",
+    /// "animateColor" and "animateTransform" element whose begin names the
+    /// ".begin" or ".end" of another such element. A reference to an id no such
+    /// element has, and the reference that closes a cycle, count as time 0 plus
+    /// the offset. Returns true when at least one begin was a reference, that is
+    /// when \a dom was changed and needs to be written back.
+    static bool resolve(QDomDocument &dom);
+};
+
+#endif // SVGSTAGE_CONDITIONALTIMING_H

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "conditionaltiming.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QTextStream>
+#include <QtTest>
+
+class tst_ConditionalTiming : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void golden_data();
+    void golden();
+    void longReferenceChain_data();
+    void longReferenceChain();
+    void emptyDocument();
+};
+
+// Serialises the way the document writes its DOM back into its text.
+static QByteArray serialize(const QDomDocument &dom)
+{
+    QByteArray text;
+    QTextStream stream(&text);
+    dom.save(stream, 1);
+    stream.flush();
+    return text;
+}
+
+static bool parseFile(const QString &path, QDomDocument &dom)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && dom.setContent(&file);
+}
+
+void tst_ConditionalTiming::golden_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    const QString folder = QFINDTESTDATA("../data/animation/timing");
+    QVERIFY2(!folder.isEmpty(), "timing test data not found");
+    const QDir dir(folder);
+    const QStringList cases =
+        dir.entryList(QStringList {QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    int rows = 0;
+    for (const QString &name : cases) {
+        if (name.endsWith(QLatin1String("-expected.svg")))
+            continue;
+        const QString base = name.left(name.size() - 4);
+        QTest::newRow(qPrintable(base))
+            << dir.filePath(name) << dir.filePath(base + QLatin1String("-expected.svg"));
+        ++rows;
+    }
+    QVERIFY(rows > 0);
+}
+
+void tst_ConditionalTiming::golden()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+
+    QDomDocument dom;
+    QVERIFY2(parseFile(input, dom), qPrintable(input));
+    const QByteArray before = serialize(dom);
+
+    // Expected files keep the layout of their input so that a diff of the two
+    // shows just the rewritten begins. QDom writes attributes in hash order,
+    // which changes from run to run, so the expected file goes through the
+    // same serialisation as the result before the bytes are compared.
+    QDomDocument wantedDom;
+    QVERIFY2(parseFile(expected, wantedDom), qPrintable(expected));
+    const QByteArray wanted = serialize(wantedDom);
+
+    const bool pending = ConditionalTiming::resolve(dom);
+    const QByteArray actual = serialize(dom);
+    QCOMPARE(actual, wanted);
+    // Every pending begin is a reference and is rewritten to a plain time, so
+    // the result reports a change exactly when the text changes.
+    QCOMPARE(pending, wanted != before);
+}
+
+void tst_ConditionalTiming::longReferenceChain_data()
+{
+    QTest::addColumn<bool>("closedCycle");
+
+    QTest::newRow("chain") << false;
+    QTest::newRow("cycle") << true;
+}
+
+void tst_ConditionalTiming::longReferenceChain()
+{
+    QFETCH(bool, closedCycle);
+
+    // Each animation begins at the end of the next one, listed after it, so
+    // the first one can only be resolved once the whole chain is.
+    const int count = 100000;
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect id=\"r\">");
+    for (int i = 0; i < count; ++i) {
+        const QString begin = i + 1 < count
+            ? QStringLiteral("a%1.end").arg(i + 1)
+            : (closedCycle ? QStringLiteral("a0.end") : QStringLiteral("0s"));
+        svg += QStringLiteral("<animate id=\"a%1\" attributeName=\"x\" begin=\"%2\" dur=\"1ms\"/>")
+                   .arg(i)
+                   .arg(begin);
+    }
+    svg += QStringLiteral("</rect></svg>");
+
+    QDomDocument dom;
+    QVERIFY(dom.setContent(svg));
+    QVERIFY(ConditionalTiming::resolve(dom));
+
+    const QDomElement rect = dom.documentElement().firstChildElement();
+    const QDomElement first = rect.firstChildElement();
+    const QDomElement last = rect.lastChildElement();
+    QCOMPARE(first.attribute(QStringLiteral("id")), QStringLiteral("a0"));
+    QCOMPARE(first.attribute(QStringLiteral("begin")), QStringLiteral("99999ms"));
+    QCOMPARE(first.nextSiblingElement().attribute(QStringLiteral("begin")),
+             QStringLiteral("99998ms"));
+    // In the cycle the reference back to a0 closes it and counts as time 0.
+    QCOMPARE(last.attribute(QStringLiteral("begin")),
+             closedCycle ? QStringLiteral("0ms") : QStringLiteral("0s"));
+}
+
+void tst_ConditionalTiming::emptyDocument()
+{
+    QDomDocument empty;
+    QVERIFY(!ConditionalTiming::resolve(empty));
+
+    QDomDocument noAnimations;
+    QVERIFY(noAnimations.setContent(QStringLiteral("<svg><rect id=\"a\"/></svg>")));
+    const QByteArray before = serialize(noAnimations);
+    QVERIFY(!ConditionalTiming::resolve(noAnimations));
+    QCOMPARE(serialize(noAnimations), before);
+}
+
+QTEST_GUILESS_MAIN(tst_ConditionalTiming)
+#include "tst_conditionaltiming.moc"

@@ -2,10 +2,16 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "svgdocument.h"
 
+#include "adjustableattribute.h"
+#include "animatableattribute.h"
 #include "clockvalue.h"
+#include "colornormalizer.h"
+#include "conclusiontime.h"
+#include "conditionaltiming.h"
 #include "domparser.h"
 #include "externalreferencefilter.h"
 #include "numeric.h"
+#include "svgelement.h"
 #include "tinydocument.h"
 #include "xmlguard.h"
 
@@ -54,15 +60,19 @@ SvgDocument::SvgDocument(const QString &svgText) : m_svgData(svgText.toUtf8())
         m_animationDurationTotal = trial->animationDuration();
         m_hasAnimateElements = hasStartTag(svgText, QStringLiteral("animate"));
         if (m_hasAnimateElements) {
-            // Conditional timing and animation detection come here.
+            fixConditionalTiming();
+            int detectedTotal = 0;
+            detectAnimatableAttibutes(detectedTotal);
+            m_animationDurationTotal = qMax(m_animationDurationTotal, detectedTotal);
         }
-        if (hasStartTag(svgText, ADJUSTABLE_POINT)) {
-            // Adjustable point detection comes here.
-        }
+        if (hasStartTag(svgText, ADJUSTABLE_POINT))
+            detectAdjustablePoints();
         m_hasClipping = hasStartTag(svgText, QStringLiteral("clipPath"));
     }
-    // Use references, conclusion time, definition visibility and point-bound
-    // animations run for every document.
+    detectUseElements();
+    detectConclusionTime();
+    fixDefinitionsVisibility();
+    updateAdjustableAnimations();
 }
 
 SvgDocument::~SvgDocument() = default;
@@ -183,7 +193,7 @@ void SvgDocument::getBeginEndParams(QString beginText, QString durationText, int
 
 void SvgDocument::fixColors(QByteArray &data)
 {
-    Q_UNUSED(data)
+    ColorNormalizer::normalize(data);
 }
 
 QRectF SvgDocument::viewBox()
@@ -201,8 +211,15 @@ QRectF SvgDocument::viewBox()
 
 void SvgDocument::paint(QPainter *painter, int time)
 {
+    if (m_hasAnimateElements)
+        applyAnimation(time);
+
     QByteArray renderText = m_svgData;
     bool rewritten = false;
+    if (!m_adjustablePoints.empty()) {
+        applyAdjustablePoints(renderText);
+        rewritten = true;
+    }
     rewritten = ExternalReferenceFilter::apply(renderText) || rewritten;
     if (rewritten)
         openSvgBuffer(renderText);
@@ -215,4 +232,100 @@ void SvgDocument::paint(QPainter *painter, int time)
         tiny->draw(painter, m_bounds);
     }
     restoreBuffer();
+}
+
+void SvgDocument::fixConditionalTiming()
+{
+    reparse();
+    if (ConditionalTiming::resolve(m_domDocument))
+        saveToBuffer();
+}
+
+void SvgDocument::detectConclusionTime()
+{
+    reparse();
+    m_animationConclusionDuration = ConclusionTime::find(m_domDocument, m_animationDurationTotal);
+}
+
+// ---- Use references and definition visibility ----
+
+void SvgDocument::detectUseElements() { }
+
+void SvgDocument::fixDefinitionsVisibility() { }
+
+bool SvgDocument::updateDefinitionVisibility(const QDomNode &root,
+                                             std::shared_ptr<AnimatableAttribute> attribute,
+                                             const QString &value)
+{
+    Q_UNUSED(root)
+    Q_UNUSED(attribute)
+    Q_UNUSED(value)
+    return false;
+}
+
+// ---- Animation detection and playback ----
+
+void SvgDocument::detectAnimatableAttibutes(int &totalDuration)
+{
+    totalDuration = 0;
+}
+
+void SvgDocument::applyAnimation(int time)
+{
+    Q_UNUSED(time)
+}
+
+// ---- Adjustable points ----
+
+void SvgDocument::detectAdjustablePoints() { }
+
+void SvgDocument::applyAdjustablePoints(QByteArray &text)
+{
+    Q_UNUSED(text)
+}
+
+void SvgDocument::updateAdjustableAnimations() { }
+
+// ---- Adjustable attributes ----
+
+void SvgDocument::prepareAdjustedAttibutes(const QStringList &attributeNames)
+{
+    Q_UNUSED(attributeNames)
+}
+
+void SvgDocument::detectAdjustableAttibute(const QString &attributeName,
+                                           const std::vector<QDomNode> &nodes)
+{
+    Q_UNUSED(attributeName)
+    Q_UNUSED(nodes)
+}
+
+void SvgDocument::adjustAttribute(const QString &attributeName, const QString &value,
+                                  const QString &nodeId)
+{
+    Q_UNUSED(attributeName)
+    Q_UNUSED(value)
+    Q_UNUSED(nodeId)
+}
+
+bool SvgDocument::isSpecialColorValue(const QString &value)
+{
+    Q_UNUSED(value)
+    return false;
+}
+
+// ---- Gradients ----
+
+void SvgDocument::prepareAdjustedGradients() { }
+
+void SvgDocument::adjustGradients(const QColor &color)
+{
+    Q_UNUSED(color)
+}
+
+// ---- Clipping document ----
+
+SvgDocument *SvgDocument::makeClippingDocument() const
+{
+    return nullptr;
 }

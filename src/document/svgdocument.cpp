@@ -13,6 +13,7 @@
 #include "numeric.h"
 #include "svgelement.h"
 #include "tinydocument.h"
+#include "usereferences.h"
 #include "xmlguard.h"
 
 #include <QPainter>
@@ -249,18 +250,36 @@ void SvgDocument::detectConclusionTime()
 
 // ---- Use references and definition visibility ----
 
-void SvgDocument::detectUseElements() { }
+void SvgDocument::detectUseElements()
+{
+    reparse();
+    UseReferences::detect(m_domDocument, m_useElements);
+}
 
-void SvgDocument::fixDefinitionsVisibility() { }
+void SvgDocument::fixDefinitionsVisibility()
+{
+    reparse();
+    std::vector<QDomNode> nodes;
+    const QDomNodeList definitions = elementsByTag(QStringLiteral("defs"));
+    for (int i = 0, count = definitions.count(); i < count; ++i)
+        getAllNodes(definitions.item(i), nodes);
+    if (UseReferences::carryDeclaredVisibility(documentRoot(), nodes, m_useElements))
+        saveToBuffer();
+}
 
 bool SvgDocument::updateDefinitionVisibility(const QDomNode &root,
                                              std::shared_ptr<AnimatableAttribute> attribute,
                                              const QString &value)
 {
-    Q_UNUSED(root)
-    Q_UNUSED(attribute)
-    Q_UNUSED(value)
-    return false;
+    const SvgElement &target = attribute->element();
+    if (!target.isDefinition() || attribute->attributeName() != QLatin1String("visibility"))
+        return false;
+    if (m_useElements.find(target.svgId()) == m_useElements.end())
+        return false;
+    // During playback an empty value shows, unlike an empty declaration at load.
+    const bool visible = value.isEmpty() || value == QLatin1String("visible");
+    UseReferences::show(root, m_useElements, target.svgId(), visible);
+    return true;
 }
 
 // ---- Animation detection and playback ----

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "usereferences.h"
+
+#include "svgelement.h"
+
+#include <QDomDocument>
+
+void UseReferences::detect(const QDomDocument &dom, Map &map)
+{
+    const QDomNode root = dom.documentElement();
+    const QDomNodeList uses = dom.elementsByTagName(QStringLiteral("use"));
+    for (int i = 0, count = uses.count(); i < count; ++i) {
+        const QDomNode use = uses.item(i);
+        const QString reference = use.toElement().attribute(QStringLiteral("xlink:href"));
+        if (!reference.startsWith(QLatin1Char('#')))
+            continue;
+        map[reference.mid(1)].push_back(std::make_shared<SvgElement>(use, root));
+    }
+}
+
+bool UseReferences::carryDeclaredVisibility(const QDomNode &root,
+                                            const std::vector<QDomNode> &nodes, const Map &map)
+{
+    const QString id = QStringLiteral("id");
+    const QString visibility = QStringLiteral("visibility");
+    bool changed = false;
+    for (const QDomNode &node : nodes) {
+        const QDomElement element = node.toElement();
+        if (element.isNull() || !element.hasAttribute(id) || !element.hasAttribute(visibility))
+            continue;
+        // Only "visible" shows: an empty or unknown declaration hides at load.
+        const bool visible = element.attribute(visibility) == QLatin1String("visible");
+        changed = show(root, map, element.attribute(id), visible) || changed;
+    }
+    return changed;
+}
+
+bool UseReferences::show(const QDomNode &root, const Map &map, const QString &definitionId,
+                         bool visible)
+{
+    const auto entry = map.find(definitionId);
+    if (entry == map.end())
+        return false;
+    for (const std::shared_ptr<SvgElement> &use : entry->second)
+        use->show(root, visible);
+    return !entry->second.empty();
+}

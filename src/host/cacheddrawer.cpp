@@ -72,6 +72,19 @@ bool devicePixelRect(QPainter *painter, QRect *pixels)
     }
 }
 
+// Draws \a image onto \a target, a rectangle in device pixels, one image
+// pixel on one device pixel.
+void drawDevicePixels(QPainter *painter, const QImage &image, const QRect &target)
+{
+    painter->save();
+    // What remains after resetTransform() (the pixel ratio, a widget's
+    // offset in its window) is undone by the world transform.
+    painter->resetTransform();
+    painter->setWorldTransform(painter->deviceTransform().inverted());
+    painter->drawImage(QRectF(target), image, QRectF(image.rect()));
+    painter->restore();
+}
+
 } // namespace
 
 CachedDrawer::CachedDrawer(DrawFunction draw, QObject *parent)
@@ -98,6 +111,7 @@ void CachedDrawer::invalidate()
 {
     // The image is kept: the next draw usually has the same size and reuses it.
     m_valid = false;
+    ++m_invalidations;
 }
 
 CacheType CachedDrawer::cacheType() const
@@ -162,17 +176,29 @@ bool CachedDrawer::paintCached(DrawContext *context)
 
     const bool hit = m_valid && m_rect == rect && m_devicePixelRatio == ratio
         && sameTransform(m_transform, reduced) && m_area.contains(visible);
-    if (!hit) {
-        if (m_image.size() != visible.size())
-            m_image = QImage(visible.size(), QImage::Format_ARGB32_Premultiplied);
-        if (m_image.isNull())
-            return false;
-        // The draw function sees the device's pixel ratio, as it would on
-        // the real device, and sizes any images of its own by it.
-        m_image.setDevicePixelRatio(ratio);
-        m_image.fill(Qt::transparent);
+    if (hit) {
+        drawDevicePixels(painter, m_image, m_area.translated(shift));
+        return true;
+    }
 
-        QPainter cachePainter(&m_image);
+    // Reuse the old image's memory when the size allows; taking it out of
+    // m_image leaves it unshared, so painting does not copy it.
+    QImage image;
+    if (m_image.size() == visible.size())
+        std::swap(image, m_image);
+    else
+        image = QImage(visible.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return false;
+    dropCache();
+    // The draw function sees the device's pixel ratio, as it would on the
+    // real device, and sizes any images of its own by it.
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+
+    const quint64 invalidations = m_invalidations;
+    {
+        QPainter cachePainter(&image);
         cachePainter.setRenderHints(painter->renderHints());
         cachePainter.setFont(painter->font());
         cachePainter.setPen(painter->pen());
@@ -186,23 +212,19 @@ bool CachedDrawer::paintCached(DrawContext *context)
         const std::unique_ptr<DrawContext> cacheContext = context->cloneWithPainter(&cachePainter);
         if (m_draw)
             m_draw(cacheContext.get());
-        cachePainter.end();
-
-        m_area = visible;
-        m_transform = reduced;
-        m_rect = rect;
-        m_devicePixelRatio = ratio;
-        m_valid = true;
     }
+    drawDevicePixels(painter, image, visible.translated(shift));
 
-    painter->save();
-    // Draw in device pixels, one image pixel on one device pixel. What
-    // remains after resetTransform() (the pixel ratio, a widget's offset in
-    // its window) is undone by the world transform.
-    painter->resetTransform();
-    painter->setWorldTransform(painter->deviceTransform().inverted());
-    painter->drawImage(QRectF(m_area.translated(shift)), m_image, QRectF(m_image.rect()));
-    painter->restore();
+    // A draw function may invalidate the drawer or change its policy; the
+    // picture is shown once all the same, but not kept as good.
+    if (m_cacheType != CacheType::ItemCache)
+        return true;
+    m_image = image;
+    m_area = visible;
+    m_transform = reduced;
+    m_rect = rect;
+    m_devicePixelRatio = ratio;
+    m_valid = invalidations == m_invalidations;
     return true;
 }
 

@@ -84,6 +84,9 @@ private:
     QRectF m_rect;
     qreal m_devicePixelRatio = 1.0;
     bool m_valid = false;
+    // Counts invalidate() calls, so one made by the draw function itself
+    // is not lost.
+    quint64 m_invalidations = 0;
 };
 
 #endif // SVGSTAGE_CACHEDDRAWER_H

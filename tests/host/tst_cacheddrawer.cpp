@@ -128,6 +128,7 @@ private Q_SLOTS:
     void invisibleRectangleDrawsNothing();
     void drawFunctionGetsContextOfSameKind();
     void emitsPaintNeededOnlyForPolicyChange();
+    void drawFunctionMayChangeDrawer();
     void widgetPainting();
 };
 
@@ -497,6 +498,43 @@ void tst_CachedDrawer::widgetPainting()
     QVERIFY(!direct.isNull());
     QCOMPARE(cached.size(), direct.size());
     QVERIFY(maxDifference(cached, direct) <= 2);
+}
+
+void tst_CachedDrawer::drawFunctionMayChangeDrawer()
+{
+    int calls = 0;
+    CachedDrawer *self = nullptr;
+    bool changePolicy = false;
+    CachedDrawer drawer([&](DrawContext *context) {
+        ++calls;
+        context->painter()->fillRect(context->rect(), Qt::red);
+        if (changePolicy)
+            self->setCacheType(CacheType::NoCache);
+        else
+            self->invalidate();
+    });
+    self = &drawer;
+    const QRectF rect(10, 10, 20, 20);
+
+    // Invalidated while drawing: shown, but drawn anew next time.
+    for (int expected = 1; expected <= 2; ++expected) {
+        QImage image = blankImage();
+        QPainter painter(&image);
+        DrawContext context(&painter, rect, QTransform());
+        drawer.paint(&context);
+        painter.end();
+        QCOMPARE(calls, expected);
+        QCOMPARE(image.pixel(20, 20), QColor(Qt::red).rgb());
+    }
+
+    changePolicy = true;
+    QImage image = blankImage();
+    QPainter painter(&image);
+    DrawContext context(&painter, rect, QTransform());
+    drawer.paint(&context);
+    painter.end();
+    QCOMPARE(drawer.cacheType(), CacheType::NoCache);
+    QCOMPARE(image.pixel(20, 20), QColor(Qt::red).rgb());
 }
 
 QTEST_MAIN(tst_CachedDrawer)

@@ -8,7 +8,7 @@
 
 #include <QImage>
 #include <QObject>
-#include <QPoint>
+#include <QRect>
 #include <QRectF>
 #include <QTransform>
 

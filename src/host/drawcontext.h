@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#ifndef SVGSTAGE_DRAWCONTEXT_H
+#define SVGSTAGE_DRAWCONTEXT_H
+
+#include "svgstagehost_export.h"
+
+#include <QRectF>
+#include <QTransform>
+
+#include <memory>
+
+class QPainter;
+
+/// What one paint of an item hands to its draw function: the painter to draw
+/// with, the item's rectangle (item coordinates) and the item's scene
+/// transform. The context does not own the painter.
+class SVGSTAGEHOST_EXPORT DrawContext
+{
+public:
+    DrawContext(QPainter *painter, const QRectF &rect, const QTransform &transform);
+    virtual ~DrawContext();
+    DrawContext &operator=(const DrawContext &) = delete;
+
+    QPainter *painter() const;
+    QRectF rect() const;
+    QTransform transform() const;
+
+    /// A copy of this context, of the same dynamic type and with the same
+    /// values, that draws with \a painter instead. CachedDrawer uses it to let
+    /// the draw function paint into its cache.
+    virtual std::unique_ptr<DrawContext> cloneWithPainter(QPainter *painter) const;
+
+protected:
+    // Subclasses implement cloneWithPainter() through it; public copying
+    // would slice them.
+    DrawContext(const DrawContext &other) = default;
+
+private:
+    QPainter *m_painter;
+    QRectF m_rect;
+    QTransform m_transform;
+};
+
+#endif // SVGSTAGE_DRAWCONTEXT_H

@@ -4,6 +4,7 @@
 
 #include "adjustableattribute.h"
 #include "animatableattribute.h"
+#include "clippingdocumentbuilder.h"
 #include "clockvalue.h"
 #include "colornormalizer.h"
 #include "conclusiontime.h"
@@ -346,5 +347,7 @@ void SvgDocument::adjustGradients(const QColor &color)
 
 SvgDocument *SvgDocument::makeClippingDocument() const
 {
-    return nullptr;
+    if (!m_hasClipping)
+        return nullptr;
+    return new SvgDocument(ClippingDocumentBuilder::build(m_domDocument));
 }

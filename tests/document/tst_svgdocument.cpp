@@ -22,6 +22,7 @@ private Q_SLOTS:
     void hostileText_data();
     void hostileText();
     void documentTextKeepsImageReferences();
+    void clippingDocument();
 };
 
 void tst_SvgDocument::pipelineFlags_data()
@@ -207,6 +208,25 @@ void tst_SvgDocument::documentTextKeepsImageReferences()
                        R"(<image xlink:href="picture.png" width="5" height="5"/></svg>)"));
     QCOMPARE(document.bounds(), QRectF(0, 0, 10, 10));
     QVERIFY(document.svgData().contains("picture.png"));
+}
+
+void tst_SvgDocument::clippingDocument()
+{
+    const SvgDocument plain(
+        QStringLiteral(R"(<svg viewBox="0 0 10 10"><rect width="1" height="1"/></svg>)"));
+    QCOMPARE(plain.makeClippingDocument(), nullptr);
+
+    const SvgDocument picture(QStringLiteral(R"(<svg viewBox="0 0 100 100" fill="#ff0000" id="root">
+ <defs><clipPath id="c"><rect id="cut" x="10" y="10" width="20" height="20"/></clipPath></defs>
+ <circle id="elsewhere" cx="50" cy="50" r="10"/></svg>)"));
+    const std::unique_ptr<SvgDocument> clipping(picture.makeClippingDocument());
+    QVERIFY(clipping);
+    QCOMPARE(clipping->bounds(), QRectF(0, 0, 100, 100));
+    const QDomElement root = clipping->documentRoot().toElement();
+    QVERIFY(!root.hasAttribute(QStringLiteral("fill")));
+    QVERIFY(!root.hasAttribute(QStringLiteral("id")));
+    QCOMPARE(root.childNodes().count(), 1);
+    QCOMPARE(root.firstChildElement().attribute(QStringLiteral("id")), QStringLiteral("cut"));
 }
 
 QTEST_MAIN(tst_SvgDocument)

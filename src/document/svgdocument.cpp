@@ -11,6 +11,7 @@
 #include "conditionaltiming.h"
 #include "domparser.h"
 #include "externalreferencefilter.h"
+#include "gradientadjuster.h"
 #include "numeric.h"
 #include "svgelement.h"
 #include "tinydocument.h"
@@ -338,11 +339,18 @@ bool SvgDocument::isSpecialColorValue(const QString &value)
 
 // ---- Gradients ----
 
-void SvgDocument::prepareAdjustedGradients() { }
+void SvgDocument::prepareAdjustedGradients()
+{
+    reparse();
+    m_adjustableGradients = GradientAdjuster::detect(m_domDocument);
+}
 
 void SvgDocument::adjustGradients(const QColor &color)
 {
-    Q_UNUSED(color)
+    if (m_adjustableGradients.empty())
+        return;
+    GradientAdjuster::apply(m_adjustableGradients, documentRoot(), color);
+    saveToBuffer();
 }
 
 // ---- Clipping document ----

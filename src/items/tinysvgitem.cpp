@@ -384,6 +384,15 @@ void TinySvgItem::setFillColor(QColor color)
     m_document->adjustAttribute(FILL, color.name(), QString());
     m_document->adjustGradients(color);
     m_fillColor = color;
+    styleChanged();
+}
+
+// A cached frame shows the old style, also through the whole hold phase, where
+// nothing else would redraw it; the next paint draws the new style once.
+void TinySvgItem::styleChanged()
+{
+    if (m_drawer)
+        m_drawer->invalidate();
     Q_EMIT documentChanged();
 }
 
@@ -399,7 +408,7 @@ void TinySvgItem::setFillOpacity(int opacity)
         return;
     m_document->adjustAttribute(FILL_OPACITY, QString::number(opacity / 255.0, 'g', 2), QString());
     m_fillOpacity = opacity;
-    Q_EMIT documentChanged();
+    styleChanged();
 }
 
 int TinySvgItem::fillOpacity() const
@@ -416,7 +425,7 @@ void TinySvgItem::setOutlineColor(QColor color)
         return;
     m_document->adjustAttribute(STROKE, color.name(), QString());
     m_outlineColor = color;
-    Q_EMIT documentChanged();
+    styleChanged();
 }
 
 QColor TinySvgItem::outlineColor() const
@@ -432,7 +441,7 @@ void TinySvgItem::setOutlineOpacity(int opacity)
     m_document->adjustAttribute(STROKE_OPACITY, QString::number(opacity / 255.0, 'g', 2),
                                 QString());
     m_outlineOpacity = opacity;
-    Q_EMIT documentChanged();
+    styleChanged();
 }
 
 int TinySvgItem::outlineOpacity() const
@@ -446,7 +455,7 @@ void TinySvgItem::setOutlineWidth(int width)
         return;
     m_document->adjustAttribute(STROKE_WIDTH, QString::number(width), QString());
     m_outlineWidth = width;
-    Q_EMIT documentChanged();
+    styleChanged();
 }
 
 int TinySvgItem::outlineWidth() const

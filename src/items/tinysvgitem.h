@@ -161,6 +161,7 @@ private:
     };
     FrameTime frameTime() const;
     void drawPicture(DrawContext *context);
+    void styleChanged();
 
     QString m_svgText;
     std::shared_ptr<SvgDocument> m_document;

@@ -57,7 +57,7 @@ private Q_SLOTS:
     void opacities();
     void outlineWidth_data();
     void outlineWidth();
-    void settersLeaveDrawingAlone();
+    void styleChangeRedrawsNextFrame();
     void gradientsFollowFill();
     void exportOpacitiesAndWidth_data();
     void exportOpacitiesAndWidth();
@@ -194,7 +194,7 @@ void tst_TinySvgItemStyle::outlineWidth()
     QCOMPARE(spy.count(), 1);
 }
 
-void tst_TinySvgItemStyle::settersLeaveDrawingAlone()
+void tst_TinySvgItemStyle::styleChangeRedrawsNextFrame()
 {
     TinySvgItem item(SHAPES);
     QVector<int> draws;
@@ -209,12 +209,18 @@ void tst_TinySvgItemStyle::settersLeaveDrawingAlone()
     item.setOutlineOpacity(20);
     item.setOutlineWidth(2);
     QCOMPARE(spy.count(), 5);
-    // The host answers documentChanged(); the setters themselves keep the cache.
-    paintOnce(item);
+    // The setters do not repaint; the next paint draws the new style once.
     QCOMPARE(draws.size(), 1);
-    item.invalidate();
     paintOnce(item);
     QCOMPARE(draws.size(), 2);
+    paintOnce(item);
+    QCOMPARE(draws.size(), 2);
+    // A setter that changes nothing keeps the cached frame.
+    item.setFillColor(Qt::red);
+    item.setOutlineWidth(2);
+    paintOnce(item);
+    QCOMPARE(draws.size(), 2);
+    QCOMPARE(spy.count(), 5);
 }
 
 void tst_TinySvgItemStyle::gradientsFollowFill()

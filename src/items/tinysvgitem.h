@@ -1,0 +1,184 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#ifndef SVGSTAGE_TINYSVGITEM_H
+#define SVGSTAGE_TINYSVGITEM_H
+
+#include "cachetype.h"
+#include "svgstage_export.h"
+
+#include <QColor>
+#include <QGraphicsSvgItem>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class CachedDrawer;
+class DrawContext;
+class QImage;
+class StylingObject;
+class SvgDocument;
+
+/// An animated, recolourable SVG picture in a QGraphicsScene. The item plays
+/// the picture's animations at a time the host sets, holds the fully built
+/// picture for the middle of its display duration, recolours it, lets the
+/// host move its adjustable points and exports it as SVG text. It draws
+/// through a cache; it does not use the renderer of QGraphicsSvgItem.
+///
+/// Times are milliseconds. Item time is the host's timeline; document time is
+/// the picture's own animation time, item time times the speed.
+class SVGSTAGE_EXPORT TinySvgItem : public QGraphicsSvgItem
+{
+    Q_OBJECT
+    Q_PROPERTY(int currentTime READ currentTime WRITE setCurrentTime)
+    Q_PROPERTY(CacheType cacheType READ cacheType WRITE setCacheType)
+public:
+    enum { Type = UserType + 1 };
+
+    static const QString FILL;
+    static const QString FILL_OPACITY;
+    static const QString STROKE;
+    static const QString STROKE_OPACITY;
+    static const QString STROKE_WIDTH;
+
+    /// An item showing \a svgText; text QtSvg cannot draw gives an item with
+    /// empty bounds that draws nothing.
+    explicit TinySvgItem(const QString &svgText);
+    ~TinySvgItem() override;
+
+    /// Rebuilds the document, the clipping document and the drawing from the
+    /// item's SVG text, and applies the root element's style where it differs
+    /// from the item's.
+    void updateSvgItem();
+
+    int currentTime() const;
+
+    /// The display duration of the item on the host's timeline.
+    void setDuration(int duration);
+    int duration() const;
+
+    /// Document milliseconds per item millisecond. A speed that is not a
+    /// positive, finite number shows the picture at document time 0.
+    void setAnimationSpeed(double speed);
+    double animationSpeed() const;
+
+    /// The end of the picture's last animation, in document time.
+    int documentDuration() const;
+    /// The document time at which the picture is fully built and its closing
+    /// phase has not begun.
+    int documentFullViewTime() const;
+
+    void setCacheType(CacheType type);
+    CacheType cacheType() const;
+    /// The next paint draws the picture again instead of reusing the cache.
+    void invalidate();
+
+    bool highlighted() const;
+
+    /// The style of the hover frame; not owned, null when none is set or it
+    /// has been deleted (the default frame is drawn then).
+    void setStylingObject(StylingObject *style);
+    StylingObject *stylingObject() const;
+
+    /// Style setters: each writes the value into every adjustable attribute
+    /// of its name and emits documentChanged() when the value changes. They
+    /// neither repaint nor invalidate the cached drawing. Colours are applied
+    /// opaque; an invalid colour changes nothing. Opacities are clamped to 0
+    /// to 255.
+    void setFillColor(QColor color);
+    /// Invalid until set.
+    QColor fillColor() const;
+    void setFillOpacity(int opacity);
+    /// 0 to 255, or -1 until set.
+    int fillOpacity() const;
+    void setOutlineColor(QColor color);
+    QColor outlineColor() const;
+    void setOutlineOpacity(int opacity);
+    int outlineOpacity() const;
+    void setOutlineWidth(int width);
+    /// 0 until set.
+    int outlineWidth() const;
+
+    /// The item's source text with its current style on the root svg element
+    /// and the current positions of its adjustable points.
+    QString toSvgText() const;
+    /// Shows \a svgText from now on; the item's style values are kept.
+    void resetSvgContent(const QString &svgText);
+
+    /// Adjustable points, addressed by their index among all adjustablePoint
+    /// elements in document order. Positions and rectangles are in picture
+    /// coordinates (those of the document's bounds).
+    int adjustablePointCount() const;
+    /// (0, 0) for an index out of range.
+    QPointF adjustablePointPos(int index) const;
+    /// The point's own limits, defaulting to the document's bounds; not
+    /// normalised. The document's bounds for an index out of range.
+    QRectF adjustablePointBounds(int index) const;
+    /// Moves the point to \a pos clamped into the document's bounds, emits
+    /// documentChanged() and redraws on the next paint. A point without an id
+    /// or an index out of range changes nothing.
+    void setAdjustablePointPos(int index, QPointF pos);
+
+    /// The document's bounds.
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+    int type() const override;
+
+public Q_SLOTS:
+    /// Scales the item so its bounds are shown at \a size, before its current
+    /// transform, and emits geometryChanged(). Changes nothing and emits
+    /// nothing when the bounds or \a size have no positive width and height.
+    void setSize(const QSizeF &size);
+    /// Stores the item time; neither repaints nor invalidates.
+    void setCurrentTime(int time);
+    /// Stores the highlight flag; painting does not depend on it.
+    void setHighlight(bool highlight);
+
+Q_SIGNALS:
+    void geometryChanged();
+    /// The picture's document changed (style or point positions); the host
+    /// repaints.
+    void documentChanged();
+    /// The user has dragged the item with the left button and let it go
+    /// somewhere else.
+    void itemMoved();
+
+protected:
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+
+private:
+    friend class tst_TinySvgItem;
+
+    struct FrameTime
+    {
+        int documentTime;
+        bool playing;
+    };
+    FrameTime frameTime() const;
+    void drawPicture(DrawContext *context);
+
+    QString m_svgText;
+    std::shared_ptr<SvgDocument> m_document;
+    std::shared_ptr<SvgDocument> m_clippingDocument;
+    int m_currentTime = 0;
+    int m_duration = 0;
+    double m_animationSpeed = 1.0;
+    QColor m_fillColor;
+    int m_fillOpacity = -1;
+    QColor m_outlineColor;
+    int m_outlineOpacity = -1;
+    int m_outlineWidth = -1;
+    std::shared_ptr<QImage> m_image;
+    QPointer<StylingObject> m_stylingObject;
+    bool m_highlight = false;
+    std::unique_ptr<CachedDrawer> m_drawer;
+    // The document time of the frame the drawer last drew, so a frame cached
+    // for another time is never held.
+    std::optional<int> m_drawnTime;
+};
+
+#endif // SVGSTAGE_TINYSVGITEM_H

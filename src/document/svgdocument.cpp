@@ -4,6 +4,7 @@
 
 #include "adjustableattribute.h"
 #include "animatableattribute.h"
+#include "attributedetector.h"
 #include "clippingdocumentbuilder.h"
 #include "clockvalue.h"
 #include "colornormalizer.h"
@@ -11,6 +12,7 @@
 #include "conditionaltiming.h"
 #include "domparser.h"
 #include "externalreferencefilter.h"
+#include "gradientadjuster.h"
 #include "numeric.h"
 #include "svgelement.h"
 #include "tinydocument.h"
@@ -310,37 +312,65 @@ void SvgDocument::updateAdjustableAnimations() { }
 
 void SvgDocument::prepareAdjustedAttibutes(const QStringList &attributeNames)
 {
-    Q_UNUSED(attributeNames)
+    reparse();
+    m_adjustableAttributes.clear();
+    std::vector<QDomNode> nodes;
+    getAllNodes(documentRoot(), nodes);
+    for (const QString &name : attributeNames)
+        detectAdjustableAttibute(name, nodes);
 }
 
 void SvgDocument::detectAdjustableAttibute(const QString &attributeName,
                                            const std::vector<QDomNode> &nodes)
 {
-    Q_UNUSED(attributeName)
-    Q_UNUSED(nodes)
+    // A name listed twice keeps the list of its first detection.
+    if (m_adjustableAttributes.count(attributeName))
+        return;
+    m_adjustableAttributes.emplace(attributeName,
+                                   AttributeDetector::detect(attributeName, nodes, documentRoot()));
 }
 
 void SvgDocument::adjustAttribute(const QString &attributeName, const QString &value,
                                   const QString &nodeId)
 {
-    Q_UNUSED(attributeName)
-    Q_UNUSED(value)
-    Q_UNUSED(nodeId)
+    const auto entry = m_adjustableAttributes.find(attributeName);
+    if (entry == m_adjustableAttributes.end())
+        return;
+    const QDomNode root = documentRoot();
+    bool applied = false;
+    for (const std::shared_ptr<AdjustableAttribute> &attribute : entry->second) {
+        if (!nodeId.isEmpty() && attribute->nodeId() != nodeId)
+            continue;
+        attribute->apply(root, value);
+        applied = true;
+    }
+    // Leaving the text alone spares a serialisation and keeps its bytes as they were.
+    if (!applied)
+        return;
+    saveToBuffer();
+    if (attributeName == POS_X || attributeName == POS_Y)
+        updateAdjustableAnimations();
 }
 
 bool SvgDocument::isSpecialColorValue(const QString &value)
 {
-    Q_UNUSED(value)
-    return false;
+    return AttributeDetector::isSpecialColorValue(value);
 }
 
 // ---- Gradients ----
 
-void SvgDocument::prepareAdjustedGradients() { }
+void SvgDocument::prepareAdjustedGradients()
+{
+    reparse();
+    m_adjustableGradients = GradientAdjuster::detect(m_domDocument);
+}
 
 void SvgDocument::adjustGradients(const QColor &color)
 {
-    Q_UNUSED(color)
+    if (m_adjustableGradients.empty())
+        return;
+    GradientAdjuster::apply(m_adjustableGradients, documentRoot(), color);
+    saveToBuffer();
 }
 
 // ---- Clipping document ----

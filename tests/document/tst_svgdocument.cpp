@@ -23,6 +23,8 @@ private Q_SLOTS:
     void hostileText();
     void documentTextKeepsImageReferences();
     void clippingDocument();
+    void beginEndParams_data();
+    void beginEndParams();
 };
 
 void tst_SvgDocument::pipelineFlags_data()
@@ -227,6 +229,36 @@ void tst_SvgDocument::clippingDocument()
     QVERIFY(!root.hasAttribute(QStringLiteral("id")));
     QCOMPARE(root.childNodes().count(), 1);
     QCOMPARE(root.firstChildElement().attribute(QStringLiteral("id")), QStringLiteral("cut"));
+}
+
+void tst_SvgDocument::beginEndParams_data()
+{
+    QTest::addColumn<QString>("beginText");
+    QTest::addColumn<QString>("durationText");
+    QTest::addColumn<int>("begin");
+    QTest::addColumn<int>("end");
+
+    QTest::newRow("both") << QStringLiteral("1s") << QStringLiteral("2s") << 1000 << 3000;
+    QTest::newRow("no duration") << QStringLiteral("1s") << QString() << 1000 << 1000;
+    QTest::newRow("no begin") << QString() << QStringLiteral("2s") << 0 << 2000;
+    QTest::newRow("saturated sum")
+        << QStringLiteral("1e400") << QStringLiteral("1e400") << std::numeric_limits<int>::max()
+        << std::numeric_limits<int>::max();
+}
+
+void tst_SvgDocument::beginEndParams()
+{
+    QFETCH(QString, beginText);
+    QFETCH(QString, durationText);
+    QFETCH(int, begin);
+    QFETCH(int, end);
+    const SvgDocument document(QStringLiteral("<svg/>"));
+    int actualBegin = -7;
+    int actualEnd = -7;
+    document.getBeginEndParams(beginText, durationText, actualBegin, actualEnd);
+    QCOMPARE(actualBegin, begin);
+    QCOMPARE(actualEnd, end);
+    QCOMPARE(document.stringToTime(QStringLiteral("1.5ms")), 1);
 }
 
 QTEST_MAIN(tst_SvgDocument)

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#ifndef SVGSTAGE_ATTRIBUTEDETECTOR_H
+#define SVGSTAGE_ATTRIBUTEDETECTOR_H
+
+#include "svgstage_export.h"
+
+#include <memory>
+#include <vector>
+
+class AdjustableAttribute;
+class QDomNode;
+class QString;
+
+/// Decides which attributes of a picture the host may overwrite when it
+/// restyles the picture: presentation attributes, and the coordinates of
+/// adjustable points.
+class SVGSTAGE_EXPORT AttributeDetector
+{
+public:
+    /// The attributes named \a attributeName among \a nodes that may be
+    /// overwritten, in the order of \a nodes, each tagged with its element's
+    /// "id". Skipped are elements whose id holds "retain" directly followed by
+    /// the name (in any letter case), special colour values of "fill" and
+    /// "stroke", the timing "fill" of animation elements and style attributes
+    /// inside a clip path. \a root is the document element holding the nodes.
+    static std::vector<std::shared_ptr<AdjustableAttribute>>
+    detect(const QString &attributeName, const std::vector<QDomNode> &nodes, const QDomNode &root);
+
+    /// True for "none", "currentColor", "inherit" and any text starting with
+    /// "url": values that name no colour of their own and must not be replaced.
+    static bool isSpecialColorValue(const QString &value);
+};
+
+#endif // SVGSTAGE_ATTRIBUTEDETECTOR_H

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "gradientadjuster.h"
+
+#include "adjustableattribute.h"
+
+#include <QColor>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNodeList>
+
+namespace {
+
+const QString STOP_COLOR = QStringLiteral("stop-color");
+
+int clampedChannel(int value)
+{
+    return qBound(0, value, 255);
+}
+
+} // namespace
+
+GradientAdjuster::Registry GradientAdjuster::detect(const QDomDocument &dom)
+{
+    Registry registry;
+    const QDomNode root = dom.documentElement();
+    const QDomNodeList gradients = dom.elementsByTagName(QStringLiteral("linearGradient"));
+    const int gradientCount = gradients.length();
+    for (int i = 0; i < gradientCount; ++i) {
+        const QDomElement gradient = gradients.item(i).toElement();
+        if (gradient.isNull())
+            continue;
+        const QString gradientId = gradient.attribute(QStringLiteral("id"));
+        if (gradientId.contains(QLatin1String("retain"), Qt::CaseInsensitive))
+            continue;
+
+        QColor previous;
+        const QDomNodeList stops = gradient.elementsByTagName(QStringLiteral("stop"));
+        const int stopCount = stops.length();
+        for (int j = 0; j < stopCount; ++j) {
+            const QDomElement stop = stops.item(j).toElement();
+            if (stop.isNull() || !stop.hasAttribute(STOP_COLOR))
+                continue;
+            QColor color;
+            color.setNamedColor(stop.attribute(STOP_COLOR));
+            // An unreadable colour reads as black, spelt out rather than left
+            // to what an invalid QColor happens to report.
+            const int red = color.isValid() ? color.red() : 0;
+            const int green = color.isValid() ? color.green() : 0;
+            const int blue = color.isValid() ? color.blue() : 0;
+            std::vector<int> steps {0, 0, 0};
+            if (previous.isValid())
+                steps = {red - previous.red(), green - previous.green(), blue - previous.blue()};
+            registry.emplace(
+                std::make_shared<AdjustableAttribute>(stop, root, STOP_COLOR, gradientId),
+                std::move(steps));
+            previous = color;
+        }
+    }
+    return registry;
+}
+
+void GradientAdjuster::apply(const Registry &registry, const QDomNode &root, const QColor &color)
+{
+    for (const auto &entry : registry) {
+        const std::vector<int> &steps = entry.second;
+        if (steps.size() != 3)
+            continue;
+        QColor stopColor;
+        stopColor.setRgb(clampedChannel(color.red() + steps[0]),
+                         clampedChannel(color.green() + steps[1]),
+                         clampedChannel(color.blue() + steps[2]));
+        entry.first->apply(root, stopColor.name());
+    }
+}

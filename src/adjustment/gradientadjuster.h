@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#ifndef SVGSTAGE_GRADIENTADJUSTER_H
+#define SVGSTAGE_GRADIENTADJUSTER_H
+
+#include "svgstage_export.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class AdjustableAttribute;
+class QColor;
+class QDomDocument;
+class QDomNode;
+
+/// Recolours the stops of linear gradients so that a gradient follows a chosen
+/// colour while keeping the colour steps between its stops.
+class SVGSTAGE_EXPORT GradientAdjuster
+{
+public:
+    /// Per stop, its "stop-color" attribute and the red, green and blue steps
+    /// (-255 to 255) from the previous stop of its gradient.
+    using Registry = std::map<std::shared_ptr<AdjustableAttribute>, std::vector<int>>;
+
+    /// The "stop-color" attributes of the stops of every "linearGradient" in
+    /// \a dom, each tagged with its gradient's "id". Gradients whose id holds
+    /// "retain" in any letter case are left out. A stop colour QColor cannot
+    /// read counts as black, and the stop after it starts afresh with no step.
+    static Registry detect(const QDomDocument &dom);
+
+    /// Writes into every stop of \a registry the chosen \a color plus the
+    /// stop's steps, each channel clamped to 0..255, as "#rrggbb". The DOM
+    /// below \a root is changed; the document text is not.
+    static void apply(const Registry &registry, const QDomNode &root, const QColor &color);
+};
+
+#endif // SVGSTAGE_GRADIENTADJUSTER_H

@@ -151,7 +151,8 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
-    friend class tst_TinySvgItem;
+    // Lets the tests watch the drawing and the documents behind this interface.
+    friend class TinySvgItemTestAccess;
 
     struct FrameTime
     {

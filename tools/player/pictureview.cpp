@@ -127,8 +127,10 @@ void PictureView::applyZoom(qreal zoom)
 
 void PictureView::showMessage(const QString &title, const QString &detail)
 {
-    m_message->setText(QStringLiteral("<p style='font-size:large'><b>%1</b></p><p>%2</p>")
-                           .arg(title.toHtmlEscaped(), detail.toHtmlEscaped()));
+    m_message->setText(
+        QStringLiteral("<p style='font-size:large'><b>%1</b></p><p>%2</p>")
+            .arg(title.toHtmlEscaped(),
+                 detail.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
     m_message->setAccessibleName(title);
     m_message->setAccessibleDescription(detail);
     m_message->show();

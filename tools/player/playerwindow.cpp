@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -32,6 +31,7 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyleOptionGraphicsItem>
@@ -75,14 +75,6 @@ PlayerWindow::PlayerWindow(QWidget *parent)
 {
     setAcceptDrops(true);
     m_view->setScene(m_stage->scene());
-
-    auto *central = new QWidget(this);
-    auto *layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_view, 1);
-    layout->addWidget(m_transport);
-    setCentralWidget(central);
 
     createActions();
     createPanels();
@@ -609,7 +601,7 @@ void PlayerWindow::createMenus()
     view->addAction(m_fitAction);
     view->addAction(m_actualSizeAction);
     view->addSeparator();
-    view->addAction(m_dock->toggleViewAction());
+    view->addAction(m_panelAction);
 
     QMenu *playback = menuBar()->addMenu(tr("&Playback"));
     playback->addAction(m_playAction);
@@ -648,14 +640,31 @@ void PlayerWindow::createPanels()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto *dock = new QDockWidget(tr("Picture and Style"), this);
-    dock->setObjectName(QStringLiteral("sidePanel"));
-    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable
-                      | QDockWidget::DockWidgetClosable);
-    dock->setWidget(scroll);
-    dock->setMinimumWidth(260);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
-    m_dock = dock;
+    scroll->setMinimumWidth(250);
+
+    // The transport spans the whole width under the picture and the panel,
+    // as in media players, so its controls keep their room.
+    m_splitter = new QSplitter(Qt::Horizontal);
+    m_splitter->addWidget(m_view);
+    m_splitter->addWidget(scroll);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
+    m_splitter->setCollapsible(0, false);
+    m_splitter->setSizes({800, 280});
+
+    auto *central = new QWidget(this);
+    auto *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(m_splitter, 1);
+    centralLayout->addWidget(m_transport);
+    setCentralWidget(central);
+
+    m_panelAction = new QAction(tr("Show the &Side Panel"), this);
+    m_panelAction->setCheckable(true);
+    m_panelAction->setChecked(true);
+    m_panelAction->setShortcut(QKeySequence(Qt::Key_F9));
+    connect(m_panelAction, &QAction::toggled, scroll, &QWidget::setVisible);
 }
 
 void PlayerWindow::restoreSettings()
@@ -663,7 +672,8 @@ void PlayerWindow::restoreSettings()
     const QSettings settings(Organization, Application);
     if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray()))
         resize(1100, 720);
-    restoreState(settings.value(QStringLiteral("windowState")).toByteArray());
+    m_splitter->restoreState(settings.value(QStringLiteral("splitter")).toByteArray());
+    m_panelAction->setChecked(settings.value(QStringLiteral("sidePanel"), true).toBool());
     m_transport->loopButton()->setChecked(settings.value(QStringLiteral("loop"), false).toBool());
 }
 
@@ -671,7 +681,8 @@ void PlayerWindow::closeEvent(QCloseEvent *event)
 {
     QSettings settings(Organization, Application);
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
-    settings.setValue(QStringLiteral("windowState"), saveState());
+    settings.setValue(QStringLiteral("splitter"), m_splitter->saveState());
+    settings.setValue(QStringLiteral("sidePanel"), m_panelAction->isChecked());
     settings.setValue(QStringLiteral("loop"), m_clock->isLooping());
     m_clock->pause();
     event->accept();

@@ -10,7 +10,7 @@ class PictureStage;
 class PictureView;
 class PlaybackClock;
 class QAction;
-class QDockWidget;
+class QSplitter;
 class QLabel;
 class QMenu;
 class RecentFiles;
@@ -101,7 +101,8 @@ private:
     QLabel *m_info = nullptr;
     QLabel *m_zoomLabel = nullptr;
     QMenu *m_recentMenu = nullptr;
-    QDockWidget *m_dock = nullptr;
+    QSplitter *m_splitter = nullptr;
+    QAction *m_panelAction = nullptr;
     QString m_path;
     // The display duration follows the speed until the user sets one.
     bool m_durationEdited = false;

@@ -125,8 +125,13 @@ void TimelineSlider::paintEvent(QPaintEvent *)
     QStyleOptionSlider option;
     initSliderOption(&option);
 
-    const int left = positionOf(minimum());
-    const int right = std::max(positionOf(maximum()), left + 1);
+    // From the handle's centre at the start to its centre at the end, also
+    // for an empty range.
+    const QRect groove =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const int handleWidth = handleRect().width();
+    const int left = groove.left() + handleWidth / 2;
+    const int right = std::max(groove.left() + groove.width() - handleWidth / 2, left + 1);
     const int current = positionOf(value());
     const QRect track(left, option.rect.center().y() - TrackHeight / 2 + 1, right - left,
                       TrackHeight);

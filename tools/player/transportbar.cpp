@@ -152,20 +152,25 @@ void TransportBar::showTime(int time)
     }
     m_timeLabel->setText(
         QStringLiteral("%1 / %2").arg(secondsText(time), secondsText(m_clock->duration())));
+    // Without a picture there is no picture time to tell.
+    if (!isEnabled()) {
+        m_documentTimeLabel->clear();
+        return;
+    }
     QString phase;
     switch (m_mapping.phase(time)) {
     case TimelineMapping::Phase::Building:
         phase = tr("building up");
         break;
     case TimelineMapping::Phase::Holding:
-        phase = tr("holding the full picture");
+        phase = tr("full view");
         break;
     case TimelineMapping::Phase::Concluding:
         phase = tr("conclusion");
         break;
     }
     m_documentTimeLabel->setText(
-        tr("Picture time <b>%1</b> · %2").arg(secondsText(m_mapping.documentTime(time)), phase));
+        tr("Picture <b>%1</b> · %2").arg(secondsText(m_mapping.documentTime(time)), phase));
 }
 
 void TransportBar::showDuration(int duration)
@@ -193,5 +198,7 @@ void TransportBar::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::StyleChange)
         showPlaying(m_clock->isPlaying());
+    else if (event->type() == QEvent::EnabledChange)
+        showTime(m_clock->time());
     QWidget::changeEvent(event);
 }

@@ -4,6 +4,8 @@
 
 #include "clockvalue.h"
 
+#include "domwalk.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -27,8 +29,7 @@ int ConclusionTime::find(const QDomDocument &dom, int totalDuration)
     // Only the first marker with a positive begin of each name counts, so one
     // walk over the tree finds all of them.
     int markerBegin[MARKER_NAME_COUNT] = {};
-    QDomNode node = dom.firstChild();
-    while (!node.isNull()) {
+    DomWalk::preOrder(dom, [&](const QDomNode &node) {
         if (node.isElement()) {
             const QDomElement element = node.toElement();
             if (element.attribute(QStringLiteral("id")) == MARKER_ID) {
@@ -43,14 +44,7 @@ int ConclusionTime::find(const QDomDocument &dom, int totalDuration)
                 }
             }
         }
-        QDomNode next = node.firstChild();
-        while (next.isNull() && !node.isNull()) {
-            next = node.nextSibling();
-            if (next.isNull())
-                node = node.parentNode();
-        }
-        node = next;
-    }
+    });
 
     for (const int begin : markerBegin) {
         if (begin <= 0)

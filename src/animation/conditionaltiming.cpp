@@ -4,6 +4,8 @@
 
 #include "clockvalue.h"
 
+#include "domwalk.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -104,8 +106,7 @@ NodeTimeParamsPtr readTimeParams(const QDomElement &element)
 void collectAnimations(const QDomDocument &dom,
                        std::vector<QDomElement> (&groups)[ANIMATION_NAME_COUNT])
 {
-    QDomNode node = dom.firstChild();
-    while (!node.isNull()) {
+    DomWalk::preOrder(dom, [&](const QDomNode &node) {
         if (node.isElement()) {
             const QDomElement element = node.toElement();
             const QString name = element.tagName();
@@ -116,14 +117,7 @@ void collectAnimations(const QDomDocument &dom,
                 }
             }
         }
-        QDomNode next = node.firstChild();
-        while (next.isNull() && !node.isNull()) {
-            next = node.nextSibling();
-            if (next.isNull())
-                node = node.parentNode();
-        }
-        node = next;
-    }
+    });
 }
 
 void writeBegin(NodeTimeParams &params, qint64 begin)

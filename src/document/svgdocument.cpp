@@ -11,6 +11,7 @@
 #include "conclusiontime.h"
 #include "conditionaltiming.h"
 #include "domparser.h"
+#include "domwalk.h"
 #include "externalreferencefilter.h"
 #include "gradientadjuster.h"
 #include "numeric.h"
@@ -132,18 +133,7 @@ QDomNodeList SvgDocument::elementsByTag(const QString &tagName) const
 
 void SvgDocument::getAllNodes(const QDomNode &node, std::vector<QDomNode> &nodes) const
 {
-    if (node.isNull())
-        return;
-    // Pre-order without recursion: nesting depth is bounded, but a stack of
-    // nodes is cheaper than a stack of calls.
-    std::vector<QDomNode> pending {node};
-    while (!pending.empty()) {
-        const QDomNode current = pending.back();
-        pending.pop_back();
-        nodes.push_back(current);
-        for (QDomNode child = current.lastChild(); !child.isNull(); child = child.previousSibling())
-            pending.push_back(child);
-    }
+    DomWalk::preOrder(node, [&nodes](const QDomNode &current) { nodes.push_back(current); });
 }
 
 bool SvgDocument::isAnimated() const

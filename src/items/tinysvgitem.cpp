@@ -126,6 +126,9 @@ void TinySvgItem::updateSvgItem()
 {
     const RootStyle style = readRootStyle(m_svgText);
 
+    // The new document brings its own bounds; the scene must hear of that
+    // before they change.
+    prepareGeometryChange();
     m_document = std::make_shared<SvgDocument>(m_svgText);
     m_document->prepareAdjustedAttibutes({FILL, FILL_OPACITY, STROKE, STROKE_WIDTH, STROKE_OPACITY,
                                           SvgDocument::POS_X, SvgDocument::POS_Y});

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void offscreenImageReusedForFractionalBounds();
     void absurdBoundsDrawNothing();
     void resetToPictureWithoutClipping();
+    void resetUpdatesScene();
     void rootStyle_data();
     void rootStyle();
     void cacheTypeSurvivesReset();
@@ -429,6 +430,27 @@ void tst_TinySvgItem::resetToPictureWithoutClipping()
     item.resetSvgContent(CLIPPED);
     QVERIFY(TinySvgItemTestAccess::clippingDocument(item));
     QCOMPARE(qAlpha(paintItem(item).pixel(50, 50)), 0);
+}
+
+void tst_TinySvgItem::resetUpdatesScene()
+{
+    QGraphicsScene scene;
+    auto *item = new TinySvgItem(
+        QStringLiteral(R"(<svg viewBox="0 0 10 10"><rect width="10" height="10"/></svg>)"));
+    scene.addItem(item);
+    // Lets the scene put the item into its index.
+    QCoreApplication::processEvents();
+    QCOMPARE(scene.items(QPointF(5, 5)).size(), 1);
+    QVERIFY(scene.items(QPointF(150, 150)).isEmpty());
+    QCOMPARE(scene.sceneRect(), QRectF(0, 0, 10, 10));
+
+    // The scene learns of the new bounds, so the grown item can be found.
+    item->resetSvgContent(
+        QStringLiteral(R"(<svg viewBox="0 0 200 200"><rect width="200" height="200"/></svg>)"));
+    QCoreApplication::processEvents();
+    QCOMPARE(item->boundingRect(), QRectF(0, 0, 200, 200));
+    QCOMPARE(scene.items(QPointF(150, 150)).size(), 1);
+    QCOMPARE(scene.sceneRect(), QRectF(0, 0, 200, 200));
 }
 
 void tst_TinySvgItem::rootStyle_data()

@@ -2,20 +2,26 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 //
 // svgstage-render: draws an SVG picture at chosen times into PNG frames and,
-// on request, a contact sheet of all frames.
+// on request, a contact sheet of all frames. With item options the frames are
+// drawn through an animated item in a graphics scene, restyled and with moved
+// points, and the item's SVG export can be written.
 #include "contactsheet.h"
 #include "renderoptions.h"
 
 #include <svgstage/svgdocument.h>
+#include <svgstage/tinysvgitem.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QPainter>
+#include <QSaveFile>
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -24,7 +30,7 @@ constexpr qint64 MaximumInputSize = 64 * 1024 * 1024;
 
 // Qt's own notices (a missing runtime folder and the like) are not the user's
 // business; this tool reports what went wrong in one line of its own.
-void dropQtMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
+void dropQtMessages(QtMsgType, const QMessageLogContext &, const QString &) { }
 
 int failWith(const QString &message)
 {
@@ -61,6 +67,66 @@ QImage renderFrame(SvgDocument &document, int time, const QSize &size)
     return frame;
 }
 
+// The item as an application shows it: alone in a scene, scaled to the
+// frame size, at item time \a time.
+QImage renderItemFrame(QGraphicsScene &scene, TinySvgItem &item, int time, const QSize &size)
+{
+    item.setCurrentTime(time);
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), item.sceneBoundingRect(),
+                 Qt::IgnoreAspectRatio);
+    return frame;
+}
+
+// Style and point moves of the command line; false with \a error set when
+// a point does not exist.
+bool applyItemOptions(const RenderOptions &options, TinySvgItem &item, QString &error)
+{
+    if (options.duration() >= 0)
+        item.setDuration(options.duration());
+    item.setAnimationSpeed(options.speed());
+    if (options.fillColor().isValid())
+        item.setFillColor(options.fillColor());
+    if (options.strokeColor().isValid())
+        item.setOutlineColor(options.strokeColor());
+    if (options.fillOpacity() >= 0)
+        item.setFillOpacity(options.fillOpacity());
+    if (options.strokeOpacity() >= 0)
+        item.setOutlineOpacity(options.strokeOpacity());
+    if (options.outlineWidth() >= 0)
+        item.setOutlineWidth(options.outlineWidth());
+    const int count = item.adjustablePointCount();
+    for (const RenderOptions::PointMove &move : options.pointMoves()) {
+        if (move.index >= count) {
+            error = count == 0
+                ? QStringLiteral("--point %1: the picture has no adjustable points").arg(move.index)
+                : count == 1
+                ? QStringLiteral("--point %1: the picture has one adjustable point, 0")
+                      .arg(move.index)
+                : QStringLiteral("--point %1: the picture has %2 adjustable points, 0 to %3")
+                      .arg(move.index)
+                      .arg(count)
+                      .arg(count - 1);
+            return false;
+        }
+        item.setAdjustablePointPos(move.index, move.position);
+    }
+    return true;
+}
+
+bool writeText(const QString &path, const QString &text, QString &error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -78,7 +144,7 @@ int main(int argc, char *argv[])
         return failWith(options.error() + QStringLiteral(" (") + RenderOptions::usage()
                         + QLatin1Char(')'));
     if (options.helpRequested()) {
-        std::printf("%s\n", qPrintable(RenderOptions::usage()));
+        std::printf("%s\n", qPrintable(RenderOptions::help()));
         return 0;
     }
 
@@ -86,8 +152,21 @@ int main(int argc, char *argv[])
     QString error;
     if (!readInput(options.input(), bytes, error))
         return failWith(error);
-    SvgDocument document(QString::fromUtf8(bytes));
-    const QRectF bounds = document.bounds();
+    const QString svgText = QString::fromUtf8(bytes);
+    // The document is made only for the frames drawn without the item.
+    std::unique_ptr<SvgDocument> document;
+    std::unique_ptr<QGraphicsScene> scene;
+    TinySvgItem *item = nullptr;
+    QRectF bounds;
+    if (options.usesItem()) {
+        scene = std::make_unique<QGraphicsScene>();
+        item = new TinySvgItem(svgText);
+        scene->addItem(item);
+        bounds = item->boundingRect();
+    } else {
+        document = std::make_unique<SvgDocument>(svgText);
+        bounds = document->bounds();
+    }
     if (!(bounds.width() > 0) || !(bounds.height() > 0)) {
         return failWith(QStringLiteral("%1 is not a picture svgstage can draw (QtSvg rejects it or "
                                        "its viewBox has no size)")
@@ -98,23 +177,37 @@ int main(int argc, char *argv[])
         size = QSize(int(std::ceil(qMin(bounds.width(), 16384.0))),
                      int(std::ceil(qMin(bounds.height(), 16384.0))));
 
+    if (item) {
+        if (!applyItemOptions(options, *item, error))
+            return failWith(error);
+        item->setSize(QSizeF(size));
+    }
+
+    const QVector<int> times = item ? options.itemTimes() : options.times();
     const QDir output(options.outputDirectory());
-    if (!output.mkpath(QStringLiteral(".")))
+    if (!times.isEmpty() && !output.mkpath(QStringLiteral(".")))
         return failWith(QStringLiteral("cannot create the folder %1").arg(output.path()));
     const QString base = QFileInfo(options.input()).completeBaseName();
     ContactSheet sheet;
-    for (const int time : options.times()) {
-        const QImage frame = renderFrame(document, time, size);
+    for (const int time : times) {
+        const QImage frame =
+            item ? renderItemFrame(*scene, *item, time, size) : renderFrame(*document, time, size);
         const QString path = output.filePath(QStringLiteral("%1-%2ms.png").arg(base).arg(time));
         if (!frame.save(path, "PNG"))
             return failWith(QStringLiteral("cannot write %1").arg(path));
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
         sheet.addFrame(frame, QStringLiteral("%1 ms").arg(time));
     }
-    if (!options.sheet().isEmpty()) {
+    if (!options.sheet().isEmpty() && !times.isEmpty()) {
         if (!sheet.image().save(options.sheet(), "PNG"))
             return failWith(QStringLiteral("cannot write %1").arg(options.sheet()));
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(options.sheet())));
+    }
+    // Last, so an export may go into the folder made for the frames.
+    if (item && !options.exportFile().isEmpty()) {
+        if (!writeText(options.exportFile(), item->toSvgText(), error))
+            return failWith(error);
+        std::printf("%s\n", qPrintable(QDir::toNativeSeparators(options.exportFile())));
     }
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 // Frames larger than this are refused instead of exhausting memory.
@@ -14,8 +16,42 @@ constexpr int MaximumFrameSide = 16384;
 QString RenderOptions::usage()
 {
     return QStringLiteral(
-        "usage: svgstage-render INPUT.svg --time MS [--time MS ...] --out DIR [--size WxH] "
-        "[--sheet FILE.png]");
+        "usage: svgstage-render INPUT.svg (--time MS ... | --item-time MS ... [item options]) "
+        "--out DIR [--size WxH] [--sheet FILE.png]; --help lists the item options");
+}
+
+QString RenderOptions::help()
+{
+    return usage() + QStringLiteral(R"(
+
+Draws an SVG picture at chosen times into PNG frames named INPUT-<time>ms.png.
+
+  --time MS            a document time to draw (repeatable); the picture's own
+                       animation time, drawn from its document directly
+  --out DIR            the folder the frames are written to
+  --size WxH           the size of each frame (default: the picture's view box)
+  --sheet FILE.png     also write a contact sheet of all frames
+
+Item options draw the frames through an animated item (TinySvgItem) in a
+graphics scene instead, the way an application shows the picture. Any of them
+switches to the item; --time cannot be combined with them.
+
+  --item-time MS       an item time to draw (repeatable): the item plays the
+                       animation up to its fully built frame, holds that frame
+                       and plays the closing phase at the end of the duration
+  --duration MS        the item's display duration (default 0)
+  --speed X            document milliseconds per item millisecond, above 0
+                       (default 1)
+  --fill COLOUR        fill colour, a name or #rrggbb (alpha is ignored)
+  --stroke COLOUR      outline colour
+  --fill-opacity N     fill opacity, 0 to 255
+  --stroke-opacity N   outline opacity, 0 to 255
+  --outline-width N    outline width, a whole number from 0
+  --point N=X,Y        move adjustable point N (counted from 0 in document
+                       order) to X,Y in picture coordinates (repeatable)
+  --export FILE.svg    write the item's SVG export with the style and points
+                       applied; with --export, --item-time and --out are
+                       optional)");
 }
 
 bool RenderOptions::fail(const QString &message)
@@ -36,19 +72,46 @@ bool RenderOptions::parse(const QStringList &arguments)
             if (i + 1 >= arguments.size())
                 return fail(QStringLiteral("option %1 needs a value").arg(argument));
             const QString value = arguments.at(++i);
+            bool ok = true;
+            bool itemOption = true;
             if (argument == QLatin1String("--time")) {
-                if (!readTime(value))
-                    return false;
+                ok = readTime(argument, value, m_times);
+                itemOption = false;
             } else if (argument == QLatin1String("--out")) {
                 m_outputDirectory = value;
+                itemOption = false;
             } else if (argument == QLatin1String("--sheet")) {
                 m_sheet = value;
+                itemOption = false;
             } else if (argument == QLatin1String("--size")) {
-                if (!readSize(value))
-                    return false;
+                ok = readSize(value);
+                itemOption = false;
+            } else if (argument == QLatin1String("--item-time")) {
+                ok = readTime(argument, value, m_itemTimes);
+            } else if (argument == QLatin1String("--duration")) {
+                ok = readNonNegative(argument, value, m_duration);
+            } else if (argument == QLatin1String("--speed")) {
+                ok = readSpeed(value);
+            } else if (argument == QLatin1String("--fill")) {
+                ok = readColor(argument, value, m_fillColor);
+            } else if (argument == QLatin1String("--stroke")) {
+                ok = readColor(argument, value, m_strokeColor);
+            } else if (argument == QLatin1String("--fill-opacity")) {
+                ok = readOpacity(argument, value, m_fillOpacity);
+            } else if (argument == QLatin1String("--stroke-opacity")) {
+                ok = readOpacity(argument, value, m_strokeOpacity);
+            } else if (argument == QLatin1String("--outline-width")) {
+                ok = readNonNegative(argument, value, m_outlineWidth);
+            } else if (argument == QLatin1String("--point")) {
+                ok = readPoint(value);
+            } else if (argument == QLatin1String("--export")) {
+                m_exportFile = value;
             } else {
                 return fail(QStringLiteral("unknown option %1").arg(argument));
             }
+            if (!ok)
+                return false;
+            m_usesItem = m_usesItem || itemOption;
             continue;
         }
         if (!m_input.isEmpty())
@@ -57,6 +120,17 @@ bool RenderOptions::parse(const QStringList &arguments)
     }
     if (m_input.isEmpty())
         return fail(QStringLiteral("no input file given"));
+    if (m_usesItem) {
+        // Document times would bypass the item and show none of its style.
+        if (!m_times.isEmpty())
+            return fail(QStringLiteral(
+                "--time draws the document itself; with item options give --item-time"));
+        if (m_itemTimes.isEmpty() && m_exportFile.isEmpty())
+            return fail(QStringLiteral("nothing to do: give --item-time or --export"));
+        if (!m_itemTimes.isEmpty() && m_outputDirectory.isEmpty())
+            return fail(QStringLiteral("no --out directory given"));
+        return true;
+    }
     if (m_times.isEmpty())
         return fail(QStringLiteral("no --time given"));
     if (m_outputDirectory.isEmpty())
@@ -64,13 +138,13 @@ bool RenderOptions::parse(const QStringList &arguments)
     return true;
 }
 
-bool RenderOptions::readTime(const QString &text)
+bool RenderOptions::readTime(const QString &option, const QString &text, QVector<int> &times)
 {
     bool ok = false;
     const int time = text.toInt(&ok);
     if (!ok)
-        return fail(QStringLiteral("--time takes whole milliseconds, not '%1'").arg(text));
-    m_times.append(time);
+        return fail(QStringLiteral("%1 takes whole milliseconds, not '%2'").arg(option, text));
+    times.append(time);
     return true;
 }
 
@@ -87,5 +161,60 @@ bool RenderOptions::readSize(const QString &text)
                         .arg(text));
     }
     m_size = QSize(width, height);
+    return true;
+}
+
+bool RenderOptions::readNonNegative(const QString &option, const QString &text, int &value)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || number < 0)
+        return fail(QStringLiteral("%1 takes a whole number from 0, not '%2'").arg(option, text));
+    value = number;
+    return true;
+}
+
+bool RenderOptions::readSpeed(const QString &text)
+{
+    bool ok = false;
+    const double speed = text.toDouble(&ok);
+    if (!ok || !std::isfinite(speed) || !(speed > 0))
+        return fail(QStringLiteral("--speed takes a number above 0, not '%1'").arg(text));
+    m_speed = speed;
+    return true;
+}
+
+bool RenderOptions::readColor(const QString &option, const QString &text, QColor &color)
+{
+    if (!QColor::isValidColor(text)) {
+        return fail(QStringLiteral("%1 takes a colour name or #rrggbb; '%2' is no colour")
+                        .arg(option, text));
+    }
+    color = QColor(text);
+    return true;
+}
+
+bool RenderOptions::readOpacity(const QString &option, const QString &text, int &opacity)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 0 || value > 255)
+        return fail(
+            QStringLiteral("%1 takes a whole number from 0 to 255, not '%2'").arg(option, text));
+    opacity = value;
+    return true;
+}
+
+bool RenderOptions::readPoint(const QString &text)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^(\\d{1,9})=([^,]+),([^,]+)$")).match(text);
+    bool xOk = false;
+    bool yOk = false;
+    const double x = match.captured(2).toDouble(&xOk);
+    const double y = match.captured(3).toDouble(&yOk);
+    if (!match.hasMatch() || !xOk || !yOk || !std::isfinite(x) || !std::isfinite(y))
+        return fail(QStringLiteral("--point takes N=X,Y, not '%1'").arg(text));
+    m_pointMoves.append({match.captured(1).toInt(), QPointF(x, y)});
     return true;
 }

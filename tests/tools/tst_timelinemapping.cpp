@@ -35,6 +35,26 @@ QImage blankFrame()
     return image;
 }
 
+// Pixels of \a a and \a b that differ clearly. QtSvg's animation clock runs on
+// the wall clock from the moment the time is set, so a frame may be drawn a
+// millisecond or two late: that moves an edge by a fraction of a pixel, which
+// this ignores, while a frame 300 ms off moves the square by 13 pixels or
+// shifts the closing colour by 76 levels.
+int clearlyDifferentPixels(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 48 || qAbs(qGreen(p) - qGreen(q)) > 48
+                || qAbs(qBlue(p) - qBlue(q)) > 48 || qAbs(qAlpha(p) - qAlpha(q)) > 48)
+                ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 class tst_TimelineMapping : public QObject
@@ -166,16 +186,16 @@ void tst_TimelineMapping::matchesTheItem()
         QPainter painter(&expected);
         SvgDocument(TIMED).paint(&painter, documentTime);
     }
-    QCOMPARE(shown, expected);
+    QCOMPARE(clearlyDifferentPixels(shown, expected), 0);
 
-    // And the frame differs from the frames a little earlier and later, so a
-    // wrong document time could not match by chance.
+    // A frame 300 ms later does not pass for it, so a wrong document time
+    // cannot match by chance.
     QImage other = blankFrame();
     {
         QPainter painter(&other);
         SvgDocument(TIMED).paint(&painter, documentTime + 300);
     }
-    QVERIFY(other != expected);
+    QVERIFY(clearlyDifferentPixels(other, expected) > 20);
 }
 
 QTEST_MAIN(tst_TimelineMapping)

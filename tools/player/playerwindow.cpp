@@ -161,6 +161,9 @@ bool PlayerWindow::showFile(const QString &path, bool keepTimeline)
         m_view->fitToWindow();
     } else {
         m_clock->setTime(time);
+        // An edited picture may have changed its size.
+        if (m_view->isFitting())
+            m_view->fitToWindow();
     }
     updateMapping();
     showTime(m_clock->time());

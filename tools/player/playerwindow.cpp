@@ -254,6 +254,7 @@ QImage PlayerWindow::renderFrame(qreal scale) const
 
 void PlayerWindow::showFailure(const QString &title, const QString &detail)
 {
+    m_clock->pause();
     m_view->setPictureRect(QRectF());
     m_view->showMessage(title, detail);
     statusBar()->showMessage(title);

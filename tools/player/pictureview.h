@@ -16,6 +16,7 @@ class QLabel;
 class PictureView : public QGraphicsView
 {
     Q_OBJECT
+    Q_PROPERTY(qreal zoom READ zoom WRITE setZoom NOTIFY zoomChanged)
 public:
     explicit PictureView(QWidget *parent = nullptr);
 

@@ -20,6 +20,7 @@ class TimelineSlider;
 class TransportBar : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(double speed READ speed WRITE setSpeed NOTIFY speedChanged)
 public:
     /// Controls \a clock, which it does not own and which must outlive it.
     explicit TransportBar(PlaybackClock *clock, QWidget *parent = nullptr);

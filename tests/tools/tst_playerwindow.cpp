@@ -239,6 +239,15 @@ void tst_PlayerWindow::resetRestoresThePicturesStyle()
     QCOMPARE(window.stylePanel()->outlineWidthBox()->value(), 3);
     QCOMPARE(reset->currentTime(), 800);
     QCOMPARE(reset->duration(), window.clock()->duration());
+    // The new picture is as complete as the first: its point can be dragged,
+    // and it can be reset again.
+    QCOMPARE(window.stage()->handles().front()->name(), QStringLiteral("tip"));
+    QVERIFY(window.stage()->handles().front()->isMovable());
+    QCOMPARE(window.stage()->hasAdjustableGradients(),
+             window.stylePanel()->gradientLabel()->text().contains(QStringLiteral("follow the")));
+    window.stage()->resetPicture();
+    QVERIFY(window.stage()->item());
+    QCOMPARE(window.stage()->handles().front()->name(), QStringLiteral("tip"));
 }
 
 void tst_PlayerWindow::zoom()

@@ -116,8 +116,10 @@ bool PictureStage::setPicture(const QString &svgText)
 
 void PictureStage::resetPicture()
 {
+    // A copy: setPicture() clears the stored text before it stores it again.
+    const QString text = m_sourceText;
     if (m_item)
-        setPicture(m_sourceText);
+        setPicture(text);
 }
 
 void PictureStage::clear()

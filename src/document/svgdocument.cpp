@@ -3,7 +3,10 @@
 #include "svgdocument.h"
 
 #include "adjustableattribute.h"
+#include "adjustablepoints.h"
 #include "animatableattribute.h"
+#include "animationdetector.h"
+#include "animationplayer.h"
 #include "attributedetector.h"
 #include "clippingdocumentbuilder.h"
 #include "clockvalue.h"
@@ -279,24 +282,53 @@ bool SvgDocument::updateDefinitionVisibility(const QDomNode &root,
 
 void SvgDocument::detectAnimatableAttibutes(int &totalDuration)
 {
-    totalDuration = 0;
+    reparse();
+    totalDuration = AnimationDetector::detect(m_domDocument, m_animations);
 }
 
 void SvgDocument::applyAnimation(int time)
 {
-    Q_UNUSED(time)
+    // The DOM is taken as it stands: it holds the previous frame, which the
+    // player overwrites or restores attribute by attribute.
+    const bool changed = AnimationPlayer::apply(
+        m_animations, documentRoot(), time,
+        [this](const QDomNode &root, const std::shared_ptr<AnimatableAttribute> &animation,
+               const QString &value) {
+            return updateDefinitionVisibility(root, animation, value);
+        });
+    if (changed)
+        saveToBuffer();
 }
 
 // ---- Adjustable points ----
 
-void SvgDocument::detectAdjustablePoints() { }
+void SvgDocument::detectAdjustablePoints()
+{
+    reparse();
+    m_adjustablePoints = AdjustablePoints::detect(m_domDocument);
+}
 
 void SvgDocument::applyAdjustablePoints(QByteArray &text)
 {
-    Q_UNUSED(text)
+    AdjustablePoints::replaceTokens(text, documentRoot(), m_adjustablePoints);
 }
 
-void SvgDocument::updateAdjustableAnimations() { }
+void SvgDocument::updateAdjustableAnimations()
+{
+    if (m_adjustablePoints.empty())
+        return;
+    // The bound animations read their values from a DOM of the text with the
+    // coordinates in place of the tokens; the document keeps its tokens.
+    QByteArray replaced = m_svgData;
+    applyAdjustablePoints(replaced);
+    openSvgBuffer(replaced);
+    reparse();
+    const QDomNode root = documentRoot();
+    for (const std::shared_ptr<AnimatableAttribute> &animation : m_animations)
+        animation->update(root);
+    restoreBuffer();
+    reparse();
+}
 
 // ---- Adjustable attributes ----
 

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void noFileIsRead_data();
     void noFileIsRead();
     void dataImagesStillDraw();
+    void syncbaseBeginPlaysAfterItsReference_data();
+    void syncbaseBeginPlaysAfterItsReference();
 };
 
 void tst_SvgDocumentPaint::animateTransformFollowsTime_data()
@@ -183,6 +185,30 @@ void tst_SvgDocumentPaint::dataImagesStillDraw()
             .arg(QString::fromLatin1(pngOf(Qt::red).toBase64()));
     SvgDocument document(svg);
     QVERIFY(hasRed(render(document, 0, QSize(10, 10))));
+}
+
+void tst_SvgDocumentPaint::syncbaseBeginPlaysAfterItsReference_data()
+{
+    QTest::addColumn<int>("time");
+    QTest::addColumn<QColor>("color");
+
+    QTest::newRow("while a runs") << 999 << QColor(255, 0, 0);
+    QTest::newRow("a ends, b begins") << 1000 << QColor(0, 0, 255);
+    QTest::newRow("b half way") << 1500 << QColor(0, 127, 127);
+    QTest::newRow("b held") << 2500 << QColor(0, 255, 0);
+}
+
+void tst_SvgDocumentPaint::syncbaseBeginPlaysAfterItsReference()
+{
+    QFETCH(int, time);
+    QFETCH(QColor, color);
+    SvgDocument document(QStringLiteral(R"(<svg viewBox="0 0 10 10">
+ <rect width="10" height="10" fill="#ff0000">
+  <animate id="a" attributeName="width" from="10" to="10" begin="0s" dur="1s"/>
+  <animate attributeName="fill" from="#0000ff" to="#00ff00" begin="a.end" dur="1s" fill="freeze"/>
+ </rect></svg>)"));
+    const QImage image = render(document, time, QSize(10, 10));
+    QCOMPARE(image.pixelColor(5, 5), color);
 }
 
 QTEST_MAIN(tst_SvgDocumentPaint)

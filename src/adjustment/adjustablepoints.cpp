@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "adjustablepoints.h"
+
+#include "locationresolver.h"
+#include "pointtokenreplacer.h"
+#include "svgdocument.h"
+#include "svgelement.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+
+std::vector<std::shared_ptr<SvgElement>> AdjustablePoints::detect(const QDomDocument &dom)
+{
+    std::vector<std::shared_ptr<SvgElement>> points;
+    const QDomNode root = dom.documentElement();
+    // The DOM is not changed while the list is read, so item() stays cheap.
+    const QDomNodeList elements = dom.elementsByTagName(SvgDocument::ADJUSTABLE_POINT);
+    const int count = elements.length();
+    for (int i = 0; i < count; ++i) {
+        const QDomElement element = elements.item(i).toElement();
+        if (element.isNull())
+            continue;
+        if (element.attribute(QStringLiteral("id")).isEmpty()
+            || element.attribute(SvgDocument::POS_X).isEmpty()
+            || element.attribute(SvgDocument::POS_Y).isEmpty())
+            continue;
+        points.push_back(std::make_shared<SvgElement>(element, root));
+    }
+    return points;
+}
+
+void AdjustablePoints::replaceTokens(QByteArray &text, const QDomNode &root,
+                                     const std::vector<std::shared_ptr<SvgElement>> &points)
+{
+    std::vector<const SvgElement *> handles;
+    handles.reserve(points.size());
+    for (const std::shared_ptr<SvgElement> &point : points)
+        handles.push_back(point.get());
+    const std::vector<QDomNode> nodes = LocationResolver::resolve(root, handles);
+
+    PointTokenReplacer replacer;
+    for (const QDomNode &node : nodes) {
+        const QDomElement element = node.toElement();
+        // Attributes of a null element read as empty, and an empty id is skipped.
+        replacer.addPoint(element.attribute(QStringLiteral("id")),
+                          element.attribute(SvgDocument::POS_X),
+                          element.attribute(SvgDocument::POS_Y));
+    }
+    replacer.replace(text);
+}

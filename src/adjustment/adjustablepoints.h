@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#ifndef SVGSTAGE_ADJUSTABLEPOINTS_H
+#define SVGSTAGE_ADJUSTABLEPOINTS_H
+
+#include "svgstage_export.h"
+
+#include <memory>
+#include <vector>
+
+class QByteArray;
+class QDomDocument;
+class QDomNode;
+class SvgElement;
+
+/// The `adjustablePoint` elements of a picture: finding those that take part
+/// in token replacement, and putting their current coordinates in place of
+/// their tokens.
+class SVGSTAGE_EXPORT AdjustablePoints
+{
+public:
+    /// Handles of the `adjustablePoint` elements of \a dom with a non-empty
+    /// "id", "posX" and "posY", in document order.
+    static std::vector<std::shared_ptr<SvgElement>> detect(const QDomDocument &dom);
+
+    /// Replaces the tokens of \a points in \a text with the coordinates the
+    /// point elements have below \a root now. A point whose element is gone
+    /// or whose id is empty replaces nothing.
+    static void replaceTokens(QByteArray &text, const QDomNode &root,
+                              const std::vector<std::shared_ptr<SvgElement>> &points);
+};
+
+#endif // SVGSTAGE_ADJUSTABLEPOINTS_H

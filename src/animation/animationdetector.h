@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#ifndef SVGSTAGE_ANIMATIONDETECTOR_H
+#define SVGSTAGE_ANIMATIONDETECTOR_H
+
+#include "svgstage_export.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class AnimatableAttribute;
+class QDomDocument;
+class QDomElement;
+
+/// Registers the `animate` elements of a DOM as animation objects, choosing
+/// the value kind from the values and reading the timing. Other animation
+/// elements are left to QtSvg.
+class SVGSTAGE_EXPORT AnimationDetector
+{
+public:
+    /// Appends one object per `animate` element of \a dom that names an
+    /// attribute, in document order, to \a animations and returns the largest
+    /// end (begin plus duration, ms) among them, at least 0.
+    static int detect(const QDomDocument &dom,
+                      std::vector<std::shared_ptr<AnimatableAttribute>> &animations);
+
+    /// The values of an animation element: "values" split at every ";" (empty
+    /// parts kept, nothing trimmed), or the "from" and "to" texts when
+    /// "values" is empty.
+    static QStringList valueList(const QDomElement &animation);
+};
+
+#endif // SVGSTAGE_ANIMATIONDETECTOR_H

@@ -1,0 +1,263 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "animatableattribute.h"
+#include "animatableattributeadjustablepoint.h"
+#include "animatableattributecolor.h"
+#include "animatableattributefloat.h"
+#include "animatableattributefloatlist.h"
+#include "animatableattributetext.h"
+#include "animationdetector.h"
+#include "domparser.h"
+#include "svgdocument.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Animations = std::vector<std::shared_ptr<AnimatableAttribute>>;
+
+enum class Kind { Color, Float, Text, FloatList, Point };
+
+Kind kindOf(const AnimatableAttribute *animation)
+{
+    if (dynamic_cast<const AnimatableAttributeAdjustablePoint *>(animation))
+        return Kind::Point;
+    if (dynamic_cast<const AnimatableAttributeColor *>(animation))
+        return Kind::Color;
+    if (dynamic_cast<const AnimatableAttributeFloat *>(animation))
+        return Kind::Float;
+    if (dynamic_cast<const AnimatableAttributeText *>(animation))
+        return Kind::Text;
+    Q_ASSERT(dynamic_cast<const AnimatableAttributeFloatList *>(animation));
+    return Kind::FloatList;
+}
+
+// One rectangle carrying the given animate elements.
+QString picture(const QString &animations)
+{
+    return QStringLiteral(R"(<svg viewBox="0 0 10 10"><rect id="r" fill="red">%1</rect></svg>)")
+        .arg(animations);
+}
+
+Animations detect(const QString &text, int *total = nullptr)
+{
+    QDomDocument dom;
+    DomParser::parse(dom, text);
+    Animations animations;
+    const int end = AnimationDetector::detect(dom, animations);
+    if (total)
+        *total = end;
+    return animations;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class tst_AnimationDetector : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void valueKind_data();
+    void valueKind();
+    void valueList_data();
+    void valueList();
+    void timing_data();
+    void timing();
+    void totalDuration_data();
+    void totalDuration();
+    void registryOrderAndTargets();
+    void documentTotalAndIsAnimated();
+};
+
+void tst_AnimationDetector::valueKind_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<Kind>("kind");
+
+    QTest::newRow("colours") << R"(values="red;blue")" << Kind::Color;
+    QTest::newRow("hex colours from/to") << R"(from="#ff0000" to="#0000ff")" << Kind::Color;
+    QTest::newRow("numbers") << R"(values="0;1")" << Kind::Float;
+    QTest::newRow("padded first number") << R"(values=" 1 ;2")" << Kind::Float;
+    QTest::newRow("words") << R"(values="hidden;visible")" << Kind::Text;
+    QTest::newRow("only to: empty first entry") << R"(to="5")" << Kind::Text;
+    QTest::newRow("empty first value") << R"(values=";1")" << Kind::Text;
+    QTest::newRow("empty values fall back to from/to")
+        << R"(values="" from="1" to="2")" << Kind::Float;
+    QTest::newRow("number pairs") << R"(values="0 0;10 10")" << Kind::FloatList;
+    QTest::newRow("lengths") << R"(values="10px;20px")" << Kind::FloatList;
+    QTest::newRow("point token after a number") << R"(values="10;posX")" << Kind::Point;
+    QTest::newRow("point token in to") << R"(from="M0 0" to="M p1.posY 0")" << Kind::Point;
+    QTest::newRow("token case matters") << R"(values="10;PosX")" << Kind::Float;
+}
+
+void tst_AnimationDetector::valueKind()
+{
+    QFETCH(QString, attributes);
+    QFETCH(Kind, kind);
+    const Animations animations =
+        detect(picture(QStringLiteral(R"(<animate attributeName="x" %1/>)").arg(attributes)));
+    QCOMPARE(animations.size(), size_t(1));
+    QCOMPARE(kindOf(animations.front().get()), kind);
+    QCOMPARE(animations.front()->attributeName(), QStringLiteral("x"));
+}
+
+void tst_AnimationDetector::valueList_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QStringList>("values");
+
+    QTest::newRow("values kept untrimmed") << R"(values=" 1 ;2")" << QStringList {" 1 ", "2"};
+    QTest::newRow("empty parts kept") << R"(values="1;2;")" << QStringList {"1", "2", ""};
+    QTest::newRow("values win over from/to")
+        << R"(values="1;2;3" from="7" to="8")" << QStringList {"1", "2", "3"};
+    QTest::newRow("from and to") << R"(from="7" to="8")" << QStringList {"7", "8"};
+    QTest::newRow("only to") << R"(to="8")" << QStringList {"", "8"};
+    QTest::newRow("nothing") << QString() << QStringList {"", ""};
+}
+
+void tst_AnimationDetector::valueList()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QStringList, values);
+    QDomDocument dom;
+    DomParser::parse(dom, QStringLiteral("<animate %1/>").arg(attributes));
+    QCOMPARE(AnimationDetector::valueList(dom.documentElement()), values);
+}
+
+void tst_AnimationDetector::timing_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<int>("begin");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("repeatCount");
+    QTest::addColumn<bool>("freeze");
+    QTest::addColumn<int>("calcMode");
+
+    const int linear = AnimatableAttribute::Linear;
+    const int discrete = AnimatableAttribute::Discrete;
+    QTest::newRow("defaults") << QString() << 0 << 0 << 1 << false << linear;
+    QTest::newRow("begin and dur")
+        << R"(begin="1.5s" dur="250ms")" << 1500 << 1750 << 1 << false << linear;
+    QTest::newRow("no dur ends at begin")
+        << R"(begin="2s")" << 2000 << 2000 << 1 << false << linear;
+    QTest::newRow("repeat 3") << R"(repeatCount="3")" << 0 << 0 << 3 << false << linear;
+    QTest::newRow("repeat empty") << R"(repeatCount="")" << 0 << 0 << 1 << false << linear;
+    QTest::newRow("repeat indefinite")
+        << R"(repeatCount="indefinite")" << 0 << 0 << -1 << false << linear;
+    QTest::newRow("repeat fractional") << R"(repeatCount="2.5")" << 0 << 0 << -1 << false << linear;
+    QTest::newRow("freeze") << R"(fill="freeze")" << 0 << 0 << 1 << true << linear;
+    QTest::newRow("Freeze is no freeze") << R"(fill="Freeze")" << 0 << 0 << 1 << false << linear;
+    QTest::newRow("remove") << R"(fill="remove")" << 0 << 0 << 1 << false << linear;
+    QTest::newRow("discrete") << R"(calcMode="discrete")" << 0 << 0 << 1 << false << discrete;
+    QTest::newRow("Discrete is linear")
+        << R"(calcMode="Discrete")" << 0 << 0 << 1 << false << linear;
+    QTest::newRow("paced is linear") << R"(calcMode="paced")" << 0 << 0 << 1 << false << linear;
+    QTest::newRow("saturated times do not overflow")
+        << R"(begin="1e300s" dur="1e300s")" << std::numeric_limits<int>::max()
+        << std::numeric_limits<int>::max() << 1 << false << linear;
+}
+
+void tst_AnimationDetector::timing()
+{
+    QFETCH(QString, attributes);
+    QFETCH(int, begin);
+    QFETCH(int, end);
+    QFETCH(int, repeatCount);
+    QFETCH(bool, freeze);
+    QFETCH(int, calcMode);
+    const Animations animations = detect(
+        picture(QStringLiteral(R"(<animate attributeName="x" values="0;1" %1/>)").arg(attributes)));
+    QCOMPARE(animations.size(), size_t(1));
+    const AnimatableAttribute &animation = *animations.front();
+    QCOMPARE(animation.beginTime(), begin);
+    QCOMPARE(animation.endTime(), end);
+    QCOMPARE(animation.repeatCount(), repeatCount);
+    QCOMPARE(animation.freezes(), freeze);
+    QCOMPARE(int(animation.calcMode()), calcMode);
+}
+
+void tst_AnimationDetector::totalDuration_data()
+{
+    QTest::addColumn<QString>("animations");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("total");
+
+    QTest::newRow("largest end") << R"(<animate attributeName="x" begin="2s" dur="3s"/>
+              <animate attributeName="y" begin="1s" dur="1s"/>)"
+                                 << 2 << 5000;
+    QTest::newRow("repeats do not extend")
+        << R"(<animate attributeName="x" dur="1s" repeatCount="5"/>)" << 1 << 1000;
+    QTest::newRow("ends before 0 give 0")
+        << R"(<animate attributeName="x" begin="-3s" dur="1s"/>)" << 1 << 0;
+    QTest::newRow("no attributeName is skipped")
+        << R"(<animate begin="0s" dur="9s"/><animate attributeName="x" dur="1s"/>)" << 1 << 1000;
+    QTest::newRow("other animation elements are left alone")
+        << R"(<animateTransform attributeName="transform" type="rotate" dur="9s"/>
+              <animateColor attributeName="fill" dur="9s"/>)"
+        << 0 << 0;
+}
+
+void tst_AnimationDetector::totalDuration()
+{
+    QFETCH(QString, animations);
+    QFETCH(int, count);
+    QFETCH(int, total);
+    int detectedTotal = -1;
+    QCOMPARE(detect(picture(animations), &detectedTotal).size(), size_t(count));
+    QCOMPARE(detectedTotal, total);
+}
+
+void tst_AnimationDetector::registryOrderAndTargets()
+{
+    const QString text = QStringLiteral(R"(<svg viewBox="0 0 10 10">
+        <animate attributeName="opacity" values="0;1"/>
+        <rect id="r" fill="red">
+         <animate attributeName="fill" values="red;blue" dur="1s"/>
+         <animate attributeName="fill" values="blue;green" dur="1s"/>
+        </rect></svg>)");
+    QDomDocument dom;
+    DomParser::parse(dom, text);
+    Animations animations;
+    AnimationDetector::detect(dom, animations);
+    QCOMPARE(animations.size(), size_t(3));
+
+    const QDomNode root = dom.documentElement();
+    // A direct child of the document element animates the document element.
+    QVERIFY(animations[0]->element().findNode(root) == root);
+    const QDomNode rect = root.childNodes().item(1);
+    QCOMPARE(rect.toElement().attribute(QStringLiteral("id")), QStringLiteral("r"));
+    // Both animations of one attribute stay, in document order.
+    QVERIFY(animations[1]->element().findNode(root) == rect);
+    QVERIFY(animations[2]->element().findNode(root) == rect);
+    QCOMPARE(animations[1]->valueForTime(0), QStringLiteral("#ff0000"));
+    QCOMPARE(animations[2]->valueForTime(0), QStringLiteral("#0000ff"));
+    QCOMPARE(animations[1]->defaultValue(), QStringLiteral("red"));
+}
+
+void tst_AnimationDetector::documentTotalAndIsAnimated()
+{
+    // The renderer's own animation lasts longer than the detected one.
+    const SvgDocument longer(picture(QStringLiteral(
+        R"(<animate attributeName="x" values="0;1" dur="3s"/>
+           <animateTransform attributeName="transform" type="rotate" from="0" to="9" dur="5s"/>)")));
+    QVERIFY(longer.isAnimated());
+    QCOMPARE(longer.animationDurationTotal(), 5000);
+
+    const SvgDocument detected(picture(
+        QStringLiteral(R"(<animate attributeName="x" values="0;1" begin="1s" dur="3s"/>)")));
+    QCOMPARE(detected.animationDurationTotal(), 4000);
+
+    const SvgDocument unnamed(picture(QStringLiteral(R"(<animate values="0;1" dur="3s"/>)")));
+    QVERIFY(!unnamed.isAnimated());
+    QCOMPARE(unnamed.animationDurationTotal(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_AnimationDetector)
+#include "tst_animationdetector.moc"

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void init();
     void playRecolourDragAndExport();
     void resetRestoresThePicturesStyle();
+    void recolourWhileHolding();
     void zoom();
     void badFileShowsMessage_data();
     void badFileShowsMessage();
@@ -248,6 +249,29 @@ void tst_PlayerWindow::resetRestoresThePicturesStyle()
     window.stage()->resetPicture();
     QVERIFY(window.stage()->item());
     QCOMPARE(window.stage()->handles().front()->name(), QStringLiteral("tip"));
+}
+
+// The item holds the full view from its cache; a recolour must still show.
+void tst_PlayerWindow::recolourWhileHolding()
+{
+    PlayerWindow window;
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.openFile(Example));
+    TinySvgItem *item = window.stage()->item();
+    const int holdStart = window.transport()->slider()->holdStart();
+    QVERIFY(holdStart > 0);
+    window.clock()->setTime(holdStart + 300);
+
+    // The rail, where the lamp has left it.
+    const QPoint rail = window.view()->mapFromScene(item->mapToScene(QPointF(40, 146)));
+    const QColor before = window.view()->viewport()->grab().toImage().pixelColor(rail);
+    QCOMPARE(before, QColor(0x33, 0x66, 0xcc));
+
+    item->setFillColor(QColor(0xee, 0x22, 0x88));
+    QCOMPARE(window.view()->viewport()->grab().toImage().pixelColor(rail),
+             QColor(0xee, 0x22, 0x88));
 }
 
 void tst_PlayerWindow::zoom()

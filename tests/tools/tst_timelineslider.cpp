@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "timelineslider.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class tst_TimelineSlider : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void positionsAndTimesAgree();
+    void pressJumpsAndDrags();
+    void phasesAreKept();
+};
+
+void tst_TimelineSlider::positionsAndTimesAgree()
+{
+    TimelineSlider slider;
+    slider.resize(600, slider.sizeHint().height());
+    slider.setRange(0, 6000);
+    QVERIFY(slider.positionOf(0) < slider.positionOf(3000));
+    QVERIFY(slider.positionOf(3000) < slider.positionOf(6000));
+    QVERIFY(slider.positionOf(6000) < slider.width());
+    // A pixel spans about ten milliseconds here.
+    for (const int time : {0, 1500, 3000, 6000})
+        QVERIFY(qAbs(slider.timeAt(slider.positionOf(time)) - time) <= 20);
+    // Times outside the range sit at its ends.
+    QCOMPARE(slider.positionOf(-100), slider.positionOf(0));
+    QCOMPARE(slider.positionOf(9000), slider.positionOf(6000));
+}
+
+void tst_TimelineSlider::pressJumpsAndDrags()
+{
+    TimelineSlider slider;
+    slider.resize(600, slider.sizeHint().height());
+    slider.setRange(0, 6000);
+    slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slider));
+    QSignalSpy moved(&slider, &TimelineSlider::valueChanged);
+
+    // A press far from the handle jumps there instead of paging by 1000 ms.
+    const int y = slider.height() / 3;
+    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider.positionOf(4500), y));
+    QVERIFY(qAbs(slider.value() - 4500) <= 20);
+    QVERIFY(slider.isSliderDown());
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(slider.positionOf(2000), y), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&slider, &move);
+    QVERIFY(qAbs(slider.value() - 2000) <= 20);
+    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(slider.positionOf(2000), y));
+    QVERIFY(!slider.isSliderDown());
+    QVERIFY(qAbs(slider.value() - 2000) <= 20);
+    QCOMPARE(moved.count(), 2);
+}
+
+void tst_TimelineSlider::phasesAreKept()
+{
+    TimelineSlider slider;
+    slider.setRange(0, 5000);
+    slider.setPhases(2000, 4000, 5000, true);
+    QCOMPARE(slider.holdStart(), qint64(2000));
+    QCOMPARE(slider.conclusionStart(), qint64(4000));
+    QVERIFY(slider.hasConclusion());
+    // Painting marks beyond the range or an empty range must not fail.
+    slider.setPhases(7000, 9000, 9500, true);
+    slider.resize(400, slider.sizeHint().height());
+    QVERIFY(!slider.grab().isNull());
+    slider.setRange(0, 0);
+    QVERIFY(!slider.grab().isNull());
+}
+
+QTEST_MAIN(tst_TimelineSlider)
+#include "tst_timelineslider.moc"

@@ -1,0 +1,196 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "picturestage.h"
+
+#include "pointhandle.h"
+
+#include <svgstage/cachetype.h>
+#include <svgstage/svgdocument.h>
+#include <svgstage/tinysvgitem.h>
+
+#include <QDomElement>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QPen>
+
+#include <memory>
+
+namespace {
+
+// What the item does not tell: whether its fill colour reaches gradients, and
+// the ids of its points. A second document of the same text, prepared as the
+// item prepares its own, has the same points in the same order.
+struct PictureFacts
+{
+    bool adjustableGradients = false;
+    QStringList pointIds;
+};
+
+PictureFacts readFacts(const QString &svgText)
+{
+    PictureFacts facts;
+    SvgDocument document(svgText);
+    document.prepareAdjustedGradients();
+    facts.adjustableGradients = document.gradientsAvailableForAdjustment();
+    const QDomNodeList points = document.elementsByTag(SvgDocument::ADJUSTABLE_POINT);
+    for (int i = 0; i < points.count(); ++i)
+        facts.pointIds.append(points.item(i).toElement().attribute(QStringLiteral("id")));
+    return facts;
+}
+
+} // namespace
+
+PictureStage::PictureStage(QObject *parent) : QObject(parent), m_scene(new QGraphicsScene(this))
+{
+    // The scene grows and shrinks with each picture: no index to rebuild.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+}
+
+PictureStage::~PictureStage()
+{
+    // The scene deletes the item and its children; no signal of theirs may
+    // reach this half-destroyed stage.
+    if (m_item)
+        m_item->disconnect(this);
+}
+
+QGraphicsScene *PictureStage::scene() const
+{
+    return m_scene;
+}
+
+TinySvgItem *PictureStage::item() const
+{
+    return m_item;
+}
+
+QString PictureStage::sourceText() const
+{
+    return m_sourceText;
+}
+
+bool PictureStage::hasAdjustableGradients() const
+{
+    return m_adjustableGradients;
+}
+
+const std::vector<PointHandle *> &PictureStage::handles() const
+{
+    return m_handles;
+}
+
+bool PictureStage::setPicture(const QString &svgText)
+{
+    auto item = std::make_unique<TinySvgItem>(svgText);
+    if (item->boundingRect().isEmpty()) {
+        clear();
+        return false;
+    }
+    // Make sure the item's own drawing cache is the one in use: it renders at
+    // the view's device resolution, where a QGraphicsItem pixmap cache would
+    // keep a 1:1 copy that blurs when zoomed.
+    item->setCacheMode(QGraphicsItem::NoCache);
+    item->setCacheType(CacheType::ItemCache);
+    if (m_item) {
+        item->setCurrentTime(m_item->currentTime());
+        item->setDuration(m_item->duration());
+        item->setAnimationSpeed(m_item->animationSpeed());
+    }
+    removeItem();
+
+    const PictureFacts facts = readFacts(svgText);
+    m_sourceText = svgText;
+    m_adjustableGradients = facts.adjustableGradients;
+    m_item = item.release();
+    m_scene->addItem(m_item);
+    connect(m_item, &TinySvgItem::documentChanged, this, [this] {
+        // The setters leave the cached frame alone; the host redraws.
+        m_item->invalidate();
+        m_item->update();
+        Q_EMIT documentChanged();
+    });
+    createHandles(facts.pointIds);
+    Q_EMIT pictureChanged();
+    return true;
+}
+
+void PictureStage::resetPicture()
+{
+    // A copy: setPicture() clears the stored text before it stores it again.
+    const QString text = m_sourceText;
+    if (m_item)
+        setPicture(text);
+}
+
+void PictureStage::clear()
+{
+    if (!m_item)
+        return;
+    removeItem();
+    Q_EMIT pictureChanged();
+}
+
+void PictureStage::removeItem()
+{
+    m_handles.clear();
+    m_limits = nullptr;
+    if (m_item) {
+        m_item->disconnect(this);
+        delete m_item.data();
+    }
+    m_sourceText.clear();
+    m_adjustableGradients = false;
+}
+
+void PictureStage::createHandles(const QStringList &pointIds)
+{
+    m_limits = new QGraphicsRectItem(m_item);
+    QPen pen(QColor(0xff, 0xd8, 0x4d), 1.5, Qt::DashLine);
+    pen.setCosmetic(true);
+    m_limits->setPen(pen);
+    m_limits->setBrush(QColor(0xff, 0xd8, 0x4d, 30));
+    m_limits->hide();
+
+    const int count = m_item->adjustablePointCount();
+    m_handles.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        auto *handle =
+            new PointHandle(i, pointIds.value(i), m_item->adjustablePointBounds(i), m_item);
+        connect(handle, &PointHandle::dragged, this, &PictureStage::movePoint);
+        connect(handle, &PointHandle::dragStarted, this, &PictureStage::showLimits);
+        connect(handle, &PointHandle::dragFinished, this, &PictureStage::hideLimits);
+        m_handles.push_back(handle);
+    }
+    placeHandles();
+}
+
+void PictureStage::placeHandles()
+{
+    for (PointHandle *handle : m_handles)
+        handle->place(m_item->adjustablePointPos(handle->index()));
+}
+
+void PictureStage::movePoint(int index, const QPointF &pos)
+{
+    if (!m_item)
+        return;
+    m_item->setAdjustablePointPos(index, pos);
+    // Where the picture put the point, not where the pointer is: every
+    // handle follows, as points may share an id.
+    placeHandles();
+    Q_EMIT pointMoved(index, m_item->adjustablePointPos(index));
+}
+
+void PictureStage::showLimits(int index)
+{
+    if (!m_limits || index < 0 || index >= int(m_handles.size()))
+        return;
+    m_limits->setRect(m_handles[index]->limits());
+    m_limits->show();
+}
+
+void PictureStage::hideLimits()
+{
+    if (m_limits)
+        m_limits->hide();
+}

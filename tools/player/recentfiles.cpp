@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "recentfiles.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const QString Key = QStringLiteral("recentFiles");
+
+const QString Organization = QStringLiteral("svgstage");
+const QString Application = QStringLiteral("svgstage-player");
+
+QString absolute(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+RecentFiles::RecentFiles(QObject *parent) : QObject(parent) { }
+
+QStringList RecentFiles::files() const
+{
+    const QSettings settings(Organization, Application);
+    return settings.value(Key).toStringList().mid(0, MaximumCount);
+}
+
+void RecentFiles::add(const QString &path)
+{
+    const QString file = absolute(path);
+    QStringList list = files();
+    list.removeAll(file);
+    list.prepend(file);
+    store(list.mid(0, MaximumCount));
+}
+
+void RecentFiles::remove(const QString &path)
+{
+    QStringList list = files();
+    if (list.removeAll(absolute(path)) > 0)
+        store(list);
+}
+
+void RecentFiles::clear()
+{
+    store(QStringList());
+}
+
+void RecentFiles::store(const QStringList &files)
+{
+    QSettings settings(Organization, Application);
+    settings.setValue(Key, files);
+    Q_EMIT changed();
+}

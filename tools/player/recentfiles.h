@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#ifndef SVGSTAGE_RECENTFILES_H
+#define SVGSTAGE_RECENTFILES_H
+
+#include <QObject>
+#include <QStringList>
+
+/// The pictures opened last, newest first, kept in the player's settings
+/// (organisation "svgstage", application "svgstage-player").
+class RecentFiles : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int MaximumCount = 10;
+
+    explicit RecentFiles(QObject *parent = nullptr);
+
+    /// Absolute paths, newest first.
+    QStringList files() const;
+    /// Puts \a path first, as an absolute path.
+    void add(const QString &path);
+    void remove(const QString &path);
+    void clear();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void store(const QStringList &files);
+};
+
+#endif // SVGSTAGE_RECENTFILES_H

@@ -28,6 +28,24 @@ const QString TinySvgItem::STROKE_WIDTH = QStringLiteral("stroke-width");
 
 namespace {
 
+// Device pixels per picture unit: at least 1, and no more than keeps the
+// offscreen image within the side and pixel limits.
+qreal offscreenScale(const QTransform &device, const QRectF &bounds, int maximumSide)
+{
+    qreal scale =
+        std::max(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+    if (!std::isfinite(scale) || scale <= 1.0)
+        return 1.0;
+    const qreal side = std::max(bounds.width(), bounds.height());
+    if (side * scale > maximumSide)
+        scale = maximumSide / side;
+    const qreal area = bounds.width() * bounds.height() * scale * scale;
+    const qreal limit = qreal(CachedDrawer::maximumCachePixels());
+    if (area > limit)
+        scale *= std::sqrt(limit / area);
+    return std::max<qreal>(1.0, scale);
+}
+
 // The hold phase lasts at least this long, even when the display duration is
 // shorter than the animation.
 constexpr qint64 MINIMUM_HOLD = 1000;
@@ -309,10 +327,13 @@ void TinySvgItem::drawPicture(DrawContext *context)
     }
 
     // The clip paths are cut out offscreen: the clipping document erases the
-    // picture wherever it paints, in proportion to its opacity.
+    // picture wherever it paints, in proportion to its opacity. The image has
+    // as many pixels as the picture covers on the device, so a zoomed view
+    // stays sharp.
     const QRectF bounds = m_document->bounds();
-    const QSize size(Numeric::truncatedToInt(bounds.width()),
-                     Numeric::truncatedToInt(bounds.height()));
+    const qreal scale = offscreenScale(painter->deviceTransform(), bounds, MAXIMUM_IMAGE_SIDE);
+    const QSize size(Numeric::truncatedToInt(bounds.width() * scale),
+                     Numeric::truncatedToInt(bounds.height() * scale));
     if (size.width() <= 0 || size.height() <= 0 || size.width() > MAXIMUM_IMAGE_SIDE
         || size.height() > MAXIMUM_IMAGE_SIDE
         || qint64(size.width()) * size.height() > CachedDrawer::maximumCachePixels())
@@ -325,6 +346,7 @@ void TinySvgItem::drawPicture(DrawContext *context)
             return;
         }
     }
+    m_image->setDevicePixelRatio(scale);
     m_image->fill(QColor(0, 0, 0, 0));
     applyCommonDPI(*m_image);
     {

@@ -106,6 +106,7 @@ private Q_SLOTS:
     void speedWithoutTimeline();
     void clipPathCutsHole();
     void offscreenImageReusedForFractionalBounds();
+    void zoomedClipStaysSharp();
     void absurdBoundsDrawNothing();
     void resetToPictureWithoutClipping();
     void resetUpdatesScene();
@@ -395,6 +396,33 @@ void tst_TinySvgItem::offscreenImageReusedForFractionalBounds()
         QCOMPARE(TinySvgItemTestAccess::image(item), offscreen);
     }
     QCOMPARE(qAlpha(image.pixel(50, 20)), 0);
+}
+
+void tst_TinySvgItem::zoomedClipStaysSharp()
+{
+    TinySvgItem item(CLIPPED);
+    item.setCacheType(CacheType::NoCache);
+    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.scale(4, 4);
+        QStyleOptionGraphicsItem option;
+        item.paint(&painter, &option, nullptr);
+    }
+    // The offscreen image has one pixel per device pixel, not per picture unit.
+    const QImage *offscreen = TinySvgItemTestAccess::image(item);
+    QVERIFY(offscreen);
+    QCOMPARE(offscreen->size(), QSize(400, 400));
+    // So the hole's edge stays a sharp step at four times the size: the
+    // pixels just inside and just outside differ fully.
+    int softPixels = 0;
+    for (int x = 0; x < 400; ++x) {
+        const int alpha = qAlpha(image.pixel(x, 200));
+        if (alpha > 16 && alpha < 239)
+            ++softPixels;
+    }
+    QVERIFY2(softPixels <= 4, qPrintable(QString::number(softPixels)));
 }
 
 void tst_TinySvgItem::absurdBoundsDrawNothing()

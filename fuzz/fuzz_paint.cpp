@@ -1,15 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 //
-// Paints arbitrary text at a few times chosen by the input's first bytes.
+// Paints arbitrary text at a few times derived from the input.
 #include "fuzzapplication.h"
 
 #include <svgstage/svgdocument.h>
 
 #include <QImage>
 #include <QPainter>
-
-#include <cstring>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -19,12 +17,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    qint32 time = 0;
-    if (size >= sizeof(time)) {
-        std::memcpy(&time, data, sizeof(time));
-        data += sizeof(time);
-        size -= sizeof(time);
-    }
+    // The times come from the input without taking bytes off it, so seed
+    // pictures stay well-formed.
+    int time = 0;
+    for (size_t i = 0; i < size; ++i)
+        time = (time * 31 + data[i]) % 8000;
     SvgDocument document(QString::fromUtf8(reinterpret_cast<const char *>(data), int(size)));
     QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

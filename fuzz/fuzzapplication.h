@@ -3,7 +3,7 @@
 #ifndef SVGSTAGE_FUZZAPPLICATION_H
 #define SVGSTAGE_FUZZAPPLICATION_H
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +15,7 @@ inline void makeFuzzApplication()
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(argc, argv);
+    static QApplication application(argc, argv);
 }
 
 #endif // SVGSTAGE_FUZZAPPLICATION_H

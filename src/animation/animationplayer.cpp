@@ -9,6 +9,7 @@
 #include <QDomElement>
 
 #include <algorithm>
+#include <list>
 #include <numeric>
 
 namespace {
@@ -16,22 +17,89 @@ namespace {
 // Animations of the same attribute of the same element share a slot. The
 // attribute is named by the location path itself: its text form joins the
 // indices without separator, so different paths (1, 12 and 11, 2) can give
-// the same text.
-bool keyLess(const AnimatableAttribute &a, const AnimatableAttribute &b)
+// the same text. The paths are copied into one array per frame, so that
+// comparisons read contiguous memory instead of linked lists.
+class Keys
 {
-    const SvgElement &ea = a.element();
-    const SvgElement &eb = b.element();
-    if (ea.isNull() != eb.isNull())
-        return ea.isNull();
-    if (ea.location() != eb.location())
-        return ea.location() < eb.location();
-    return a.attributeName() < b.attributeName();
-}
+public:
+    explicit Keys(const AnimationPlayer::Animations &animations)
+    {
+        m_keys.reserve(animations.size());
+        for (const std::shared_ptr<AnimatableAttribute> &animation : animations) {
+            const SvgElement &element = animation->element();
+            const std::list<int> &location = element.location();
+            m_keys.push_back(
+                Key {m_pool.size(), location.size(), element.isNull(), animation->attributeName()});
+            m_pool.insert(m_pool.end(), location.cbegin(), location.cend());
+        }
+    }
 
-bool sameKey(const AnimatableAttribute &a, const AnimatableAttribute &b)
-{
-    return !keyLess(a, b) && !keyLess(b, a);
-}
+    // The indices of the animations ordered by element, then attribute name,
+    // registry order kept among equal keys.
+    std::vector<size_t> sortedOrder() const
+    {
+        std::vector<size_t> order(m_keys.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        // The registry lists the animations in document order, so their
+        // targets are nearly always in order already: the frame then costs no
+        // sort. Elements with animations of several attributes only need
+        // their own short runs sorted by name.
+        const auto byElement = [this](size_t a, size_t b) {
+            return elementLess(a, b);
+        };
+        if (!std::is_sorted(order.cbegin(), order.cend(), byElement))
+            std::stable_sort(order.begin(), order.end(), byElement);
+        const auto byName = [this](size_t a, size_t b) {
+            return m_keys[a].name < m_keys[b].name;
+        };
+        for (auto run = order.begin(); run != order.end();) {
+            auto runEnd = run + 1;
+            while (runEnd != order.end() && sameElement(*run, *runEnd))
+                ++runEnd;
+            if (runEnd - run > 1 && !std::is_sorted(run, runEnd, byName))
+                std::stable_sort(run, runEnd, byName);
+            run = runEnd;
+        }
+        return order;
+    }
+
+    bool same(size_t a, size_t b) const
+    {
+        return sameElement(a, b) && m_keys[a].name == m_keys[b].name;
+    }
+
+private:
+    struct Key
+    {
+        size_t begin;
+        size_t size;
+        bool isNull;
+        QString name;
+    };
+
+    bool elementLess(size_t a, size_t b) const
+    {
+        const Key &ka = m_keys[a];
+        const Key &kb = m_keys[b];
+        if (ka.isNull != kb.isNull)
+            return ka.isNull;
+        const auto pathA = m_pool.cbegin() + ka.begin;
+        const auto pathB = m_pool.cbegin() + kb.begin;
+        return std::lexicographical_compare(pathA, pathA + ka.size, pathB, pathB + kb.size);
+    }
+
+    bool sameElement(size_t a, size_t b) const
+    {
+        const Key &ka = m_keys[a];
+        const Key &kb = m_keys[b];
+        const auto pathA = m_pool.cbegin() + ka.begin;
+        const auto pathB = m_pool.cbegin() + kb.begin;
+        return ka.isNull == kb.isNull && std::equal(pathA, pathA + ka.size, pathB, pathB + kb.size);
+    }
+
+    std::vector<int> m_pool;
+    std::vector<Key> m_keys;
+};
 
 // The writes of AdjustableAttribute::apply and restoreDefaultValue, but on a
 // node found beforehand, so that a frame does not look every target up again.
@@ -63,19 +131,16 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
     if (count == 0)
         return false;
 
-    // Group the registry by attribute; the stable sort keeps registry order
-    // inside each group, and the groups come out in key order.
-    std::vector<size_t> order(count);
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&animations](size_t a, size_t b) {
-        return keyLess(*animations[a], *animations[b]);
-    });
+    // Group the registry by attribute; registry order is kept inside each
+    // group, and the groups come out in key order.
+    const Keys keys(animations);
+    const std::vector<size_t> order = keys.sortedOrder();
     std::vector<size_t> slotOf(count);
     std::vector<size_t> lastOfSlot;
     std::vector<const SvgElement *> targets;
     for (size_t k = 0; k < count; ++k) {
         const size_t i = order[k];
-        if (k == 0 || !sameKey(*animations[order[k - 1]], *animations[i])) {
+        if (k == 0 || !keys.same(order[k - 1], i)) {
             targets.push_back(&animations[i]->element());
             lastOfSlot.push_back(i);
         }

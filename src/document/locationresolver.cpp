@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <list>
-#include <numeric>
 
 namespace {
 
@@ -16,6 +15,14 @@ struct Level
 {
     QDomNode node;
     int index = 0;
+};
+
+// One handle's path as a range of the shared array of indices.
+struct Path
+{
+    size_t element;
+    size_t begin;
+    size_t size;
 };
 
 // Moves from \a node, the child number \a from, on to the child number \a to.
@@ -35,34 +42,41 @@ std::vector<QDomNode> LocationResolver::resolve(const QDomNode &root,
     if (root.isNull())
         return nodes;
 
-    std::vector<size_t> order;
-    order.reserve(elements.size());
+    // The paths are copied into one array: comparing linked lists scattered
+    // over the heap would cost more than the walk itself.
+    std::vector<int> pool;
+    std::vector<Path> paths;
+    paths.reserve(elements.size());
     for (size_t i = 0; i < elements.size(); ++i) {
-        if (elements[i] && !elements[i]->isNull())
-            order.push_back(i);
+        if (!elements[i] || elements[i]->isNull())
+            continue;
+        const std::list<int> &location = elements[i]->location();
+        paths.push_back(Path {i, pool.size(), location.size()});
+        pool.insert(pool.end(), location.cbegin(), location.cend());
     }
+    const auto less = [&pool](const Path &a, const Path &b) {
+        return std::lexicographical_compare(
+            pool.cbegin() + a.begin, pool.cbegin() + a.begin + a.size, pool.cbegin() + b.begin,
+            pool.cbegin() + b.begin + b.size);
+    };
     // In lexicographic order of the paths, a path shares its longest common
     // prefix with its predecessor, and below that prefix it continues to the
     // right of where the predecessor went: no sibling list is walked twice.
-    std::sort(order.begin(), order.end(), [&elements](size_t a, size_t b) {
-        return elements[a]->location() < elements[b]->location();
-    });
+    // Callers often pass their handles sorted already.
+    if (!std::is_sorted(paths.cbegin(), paths.cend(), less))
+        std::sort(paths.begin(), paths.end(), less);
 
     // levels[k] is the node at depth k + 1 of the previous path; a null node
     // ends the list, and everything to the right of it is missing as well.
     std::vector<Level> levels;
-    const std::list<int> *previous = nullptr;
-    for (const size_t i : order) {
-        const std::list<int> &path = elements[i]->location();
+    const Path *previous = nullptr;
+    for (const Path &path : paths) {
+        const int *steps = pool.data() + path.begin;
         size_t common = 0;
-        auto step = path.cbegin();
         if (previous) {
-            auto before = previous->cbegin();
-            while (step != path.cend() && before != previous->cend() && *step == *before) {
-                ++step;
-                ++before;
+            const int *before = pool.data() + previous->begin;
+            while (common < path.size && common < previous->size && steps[common] == before[common])
                 ++common;
-            }
         }
         previous = &path;
 
@@ -71,8 +85,8 @@ std::vector<QDomNode> LocationResolver::resolve(const QDomNode &root,
 
         QDomNode current = common == 0 ? root : levels[common - 1].node;
         size_t depth = common;
-        for (; step != path.cend(); ++step, ++depth) {
-            const int index = *step;
+        for (; depth < path.size; ++depth) {
+            const int index = steps[depth];
             QDomNode next;
             if (depth == common && levels.size() > depth && levels[depth].index <= index)
                 next = advance(levels[depth].node, levels[depth].index, index);
@@ -84,8 +98,8 @@ std::vector<QDomNode> LocationResolver::resolve(const QDomNode &root,
             if (current.isNull())
                 break;
         }
-        if (step == path.cend())
-            nodes[i] = current;
+        if (depth == path.size)
+            nodes[path.element] = current;
     }
     return nodes;
 }

@@ -305,7 +305,8 @@ void SvgDocument::applyAnimation(int time)
 void SvgDocument::detectAdjustablePoints()
 {
     reparse();
-    m_adjustablePoints = AdjustablePoints::detect(m_domDocument);
+    const std::vector<std::shared_ptr<SvgElement>> points = AdjustablePoints::detect(m_domDocument);
+    m_adjustablePoints.insert(m_adjustablePoints.end(), points.begin(), points.end());
 }
 
 void SvgDocument::applyAdjustablePoints(QByteArray &text)

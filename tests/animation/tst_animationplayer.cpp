@@ -84,6 +84,7 @@ private Q_SLOTS:
     void governingAnimation_data();
     void governingAnimation();
     void collidingLocationTexts();
+    void interleavedTargetsAndAttributes();
     void restoreRewritesText();
     void emptyRegistryLeavesTextAlone();
     void handlerTakesValuesOver();
@@ -196,6 +197,30 @@ void tst_AnimationPlayer::collidingLocationTexts()
     document.applyAnimation(4500);
     QCOMPARE(attributeInText(document, "a"), QStringLiteral("#111111"));
     QCOMPARE(attributeInText(document, "b"), QStringLiteral("#222222"));
+}
+
+void tst_AnimationPlayer::interleavedTargetsAndAttributes()
+{
+    // The registry lists the rectangle's animations before the group's, and
+    // the attributes of the rectangle alternate.
+    SvgDocument document(QStringLiteral(R"(<svg viewBox="0 0 10 10">
+        <g id="g" opacity="1"><rect id="r" x="1" y="2" width="5" height="5">
+         <animate attributeName="y" from="3" to="3" begin="0s" dur="2s"/>
+         <animate attributeName="x" from="4" to="4" begin="0s" dur="1s"/>
+         <animate attributeName="y" from="5" to="5" begin="1s" dur="2s"/>
+        </rect>
+        <animate attributeName="opacity" from="0.5" to="0.5" begin="0s" dur="3s"/>
+        </g></svg>)"));
+    const auto values = [&document](int time) {
+        document.applyAnimation(time);
+        return QStringList {attributeInText(document, "r", "x"),
+                            attributeInText(document, "r", "y"),
+                            attributeInText(document, "g", "opacity")};
+    };
+    QCOMPARE(values(500), (QStringList {"4.000", "3.000", "0.500"}));
+    QCOMPARE(values(1500), (QStringList {"1", "5.000", "0.500"}));
+    QCOMPARE(values(2500), (QStringList {"1", "5.000", "0.500"}));
+    QCOMPARE(values(3500), (QStringList {"1", "2", "1"}));
 }
 
 void tst_AnimationPlayer::restoreRewritesText()

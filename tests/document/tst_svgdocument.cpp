@@ -23,6 +23,8 @@ private Q_SLOTS:
     void hostileText();
     void documentTextKeepsImageReferences();
     void clippingDocument();
+    void nonAsciiTextSurvives_data();
+    void nonAsciiTextSurvives();
     void beginEndParams_data();
     void beginEndParams();
 };
@@ -229,6 +231,31 @@ void tst_SvgDocument::clippingDocument()
     QVERIFY(!root.hasAttribute(QStringLiteral("id")));
     QCOMPARE(root.childNodes().count(), 1);
     QCOMPARE(root.firstChildElement().attribute(QStringLiteral("id")), QStringLiteral("cut"));
+}
+
+void tst_SvgDocument::nonAsciiTextSurvives_data()
+{
+    QTest::addColumn<QString>("declaration");
+    QTest::newRow("none") << QString();
+    QTest::newRow("utf-8") << QStringLiteral(R"(<?xml version="1.0" encoding="utf-8"?>)");
+    QTest::newRow("latin-1") << QStringLiteral(R"(<?xml version="1.0" encoding="ISO-8859-1"?>)");
+    QTest::newRow("single quotes")
+        << QStringLiteral("<?xml version='1.0' encoding='windows-1252'?>");
+}
+
+void tst_SvgDocument::nonAsciiTextSurvives()
+{
+    QFETCH(QString, declaration);
+    const QString words = QStringLiteral("Gr\u00fc\u00dfe \u65e5\u672c");
+    SvgDocument document(declaration + QStringLiteral(R"(<svg viewBox="0 0 10 10"><text id="t">)")
+                         + words + QStringLiteral("</text></svg>"));
+    QCOMPARE(document.documentRoot().firstChildElement().text(), words);
+    document.saveToBuffer();
+    QVERIFY(QString::fromUtf8(document.svgData()).contains(words));
+    // Read back by QDom the way every load step does.
+    QDomDocument again;
+    again.setContent(document.svgData());
+    QCOMPARE(again.documentElement().firstChildElement().text(), words);
 }
 
 void tst_SvgDocument::beginEndParams_data()

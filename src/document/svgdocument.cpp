@@ -278,6 +278,7 @@ void SvgDocument::detectConclusionTime()
 void SvgDocument::detectUseElements()
 {
     reparse();
+    const SvgElement::BatchScope batch;
     UseReferences::detect(m_domDocument, m_useElements);
 }
 
@@ -312,6 +313,7 @@ bool SvgDocument::updateDefinitionVisibility(const QDomNode &root,
 void SvgDocument::detectAnimatableAttibutes(int &totalDuration)
 {
     reparse();
+    const SvgElement::BatchScope batch;
     totalDuration = AnimationDetector::detect(m_domDocument, m_animations);
 }
 
@@ -334,6 +336,7 @@ void SvgDocument::applyAnimation(int time)
 void SvgDocument::detectAdjustablePoints()
 {
     reparse();
+    const SvgElement::BatchScope batch;
     const std::vector<std::shared_ptr<SvgElement>> points = AdjustablePoints::detect(m_domDocument);
     m_adjustablePoints.insert(m_adjustablePoints.end(), points.begin(), points.end());
 }
@@ -347,6 +350,7 @@ void SvgDocument::updateAdjustableAnimations()
 {
     if (m_adjustablePoints.empty())
         return;
+    const SvgElement::BatchScope batch;
     // The bound animations read their values from a DOM of the text with the
     // coordinates in place of the tokens; the document keeps its tokens.
     QByteArray replaced = m_svgData;
@@ -365,6 +369,7 @@ void SvgDocument::updateAdjustableAnimations()
 void SvgDocument::prepareAdjustedAttibutes(const QStringList &attributeNames)
 {
     reparse();
+    const SvgElement::BatchScope batch;
     m_adjustableAttributes.clear();
     std::vector<QDomNode> nodes;
     getAllNodes(documentRoot(), nodes);
@@ -414,6 +419,7 @@ bool SvgDocument::isSpecialColorValue(const QString &value)
 void SvgDocument::prepareAdjustedGradients()
 {
     reparse();
+    const SvgElement::BatchScope batch;
     m_adjustableGradients = GradientAdjuster::detect(m_domDocument);
 }
 

@@ -5,6 +5,9 @@
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 
+#include <utility>
+#include <vector>
+
 namespace {
 const QString VISIBILITY = QStringLiteral("visibility");
 } // namespace
@@ -17,6 +20,55 @@ SvgElement::SvgElement(const QDomNode &node, const QDomNode &root)
         m_svgId = element.attribute(QStringLiteral("id"));
 }
 
+namespace {
+
+// Per nesting level, the last node whose index was counted and that index.
+using LevelCache = std::vector<std::pair<QDomNode, int>>;
+thread_local LevelCache *s_batch = nullptr;
+
+// The node's index among all its siblings. With a batch, the walk back over
+// the previous siblings stops at the node counted last on the same level.
+int siblingIndex(const QDomNode &node, std::size_t level)
+{
+    std::pair<QDomNode, int> *cached = nullptr;
+    if (s_batch) {
+        if (s_batch->size() <= level)
+            s_batch->resize(level + 1);
+        cached = &(*s_batch)[level];
+    }
+    int index = 0;
+    for (QDomNode current = node;; ++index) {
+        if (cached && !cached->first.isNull() && current == cached->first) {
+            index += cached->second;
+            break;
+        }
+        current = current.previousSibling();
+        if (current.isNull())
+            break;
+    }
+    if (cached)
+        *cached = {node, index};
+    return index;
+}
+
+} // namespace
+
+SvgElement::BatchScope::BatchScope()
+{
+    if (!s_batch) {
+        s_batch = new LevelCache;
+        m_owner = true;
+    }
+}
+
+SvgElement::BatchScope::~BatchScope()
+{
+    if (m_owner) {
+        delete s_batch;
+        s_batch = nullptr;
+    }
+}
+
 void SvgElement::calculateNodeLocation(const QDomNode &node, const QDomNode &root)
 {
     m_location.clear();
@@ -27,25 +79,22 @@ void SvgElement::calculateNodeLocation(const QDomNode &node, const QDomNode &roo
     // document element: writes through the handle would land on the root.
     m_isNull = node.isNull();
 
-    // Walking back over the previous siblings counts the node's index among
-    // all its siblings; at the first child the walk climbs to the parent.
-    QDomNode current = node;
-    int index = 0;
-    while (!current.isNull() && current != root) {
-        const QDomNode previous = current.previousSibling();
-        if (!previous.isNull()) {
-            current = previous;
-            ++index;
-            continue;
-        }
-        m_location.push_front(index);
-        m_locationText.prepend(QString::number(index));
-        current = current.parentNode();
-        if (current.attributes().contains(VISIBILITY))
+    // The nodes from the element up to, not including, the root; each parent
+    // on the way (the root included) decides the two ancestor flags.
+    std::vector<QDomNode> chain;
+    for (QDomNode current = node; !current.isNull() && current != root;
+         current = current.parentNode()) {
+        chain.push_back(current);
+        const QDomNode parent = current.parentNode();
+        if (parent.attributes().contains(VISIBILITY))
             m_ancestorHasVisibility = true;
-        if (current.nodeName() == QLatin1String("defs"))
+        if (parent.nodeName() == QLatin1String("defs"))
             m_isDefinition = true;
-        index = 0;
+    }
+    for (std::size_t level = 0; level < chain.size(); ++level) {
+        const int index = siblingIndex(chain[chain.size() - 1 - level], level);
+        m_location.push_back(index);
+        m_locationText.append(QString::number(index));
     }
 }
 

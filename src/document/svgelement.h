@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <list>
+#include <vector>
 
 /// A handle of one element that survives re-parsing of the document text: it
 /// records the path of child indices (counting every node kind) from the
@@ -18,6 +19,22 @@
 class SVGSTAGE_EXPORT SvgElement
 {
 public:
+    /// While a scope lives, handles made one after another on the same tree
+    /// count their sibling positions from the handle made before instead of
+    /// from the first sibling, which keeps detection linear on flat pictures.
+    /// The tree must not gain or lose nodes while the scope lives.
+    class SVGSTAGE_EXPORT BatchScope
+    {
+    public:
+        BatchScope();
+        ~BatchScope();
+        BatchScope(const BatchScope &) = delete;
+        BatchScope &operator=(const BatchScope &) = delete;
+
+    private:
+        bool m_owner = false;
+    };
+
     SvgElement() = default;
     /// \a root is the document element of the tree that holds \a node. A null
     /// \a node gives a null handle.

@@ -71,6 +71,7 @@ private slots:
     void nonElementTarget();
     void staleLocation();
     void nullHandle();
+    void batchFindsTheSamePaths();
 };
 
 void tst_SvgElement::location_data()
@@ -290,6 +291,30 @@ void tst_SvgElement::nullHandle()
     QVERIFY(!rootHandle.isNull());
     QCOMPARE(rootHandle.findNode(root), QDomNode(root));
     QCOMPARE(rootHandle.attribute(root, QStringLiteral("fill")), QStringLiteral("red"));
+}
+
+void tst_SvgElement::batchFindsTheSamePaths()
+{
+    // Siblings of several kinds, nesting, and handles made out of document order.
+    QDomDocument dom;
+    QVERIFY(dom.setContent(QStringLiteral(
+        "<svg><!--c--><g id='a'><rect id='r0'/>text<rect id='r1'/><g id='b'><rect id='r2'/></g>"
+        "<rect id='r3'/></g><rect id='r4'/><defs><stop id='s'/></defs><rect id='r5'/></svg>")));
+    const QDomNode root = dom.documentElement();
+    std::vector<QDomNode> nodes;
+    for (const char *id : {"a", "r0", "r1", "b", "r2", "r3", "r4", "s", "r5", "r1", "r4", "a", "r2"})
+        nodes.push_back(TestSupport::findById(root, QLatin1String(id)));
+    std::vector<SvgElement> plain;
+    for (const QDomNode &node : nodes)
+        plain.emplace_back(node, root);
+    const SvgElement::BatchScope batch;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const SvgElement batched(nodes[i], root);
+        QCOMPARE(batched.location(), plain[i].location());
+        QCOMPARE(batched.id(), plain[i].id());
+        QCOMPARE(batched.isDefinition(), plain[i].isDefinition());
+        QCOMPARE(batched.findNode(root), nodes[i]);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_SvgElement)

@@ -1,26 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "animatableattributefloat.h"
+#include "animatedelement.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QtTest>
 
 #include <clocale>
 
 Q_DECLARE_METATYPE(AnimatableAttribute::CalcModes)
 
+using AnimatedRect = TestSupport::AnimatedElement<AnimatableAttributeFloat>;
+
 namespace {
 QString valueAt(const QString &values, int end, int repeatCount,
                 AnimatableAttribute::CalcModes mode, int t)
 {
-    QDomDocument document;
-    document.setContent(QStringLiteral("<svg><rect/></svg>"));
-    const QDomElement root = document.documentElement();
-    AnimatableAttributeFloat animation(root.firstChild(), root, QStringLiteral("opacity"),
-                                       values.split(QLatin1Char(';')));
-    animation.setParams(0, end, repeatCount, true, mode);
-    return animation.valueForTime(t);
+    AnimatedRect rect(QStringLiteral("rect"), QStringLiteral("opacity"),
+                      values.split(QLatin1Char(';')));
+    rect.animation.setParams(0, end, repeatCount, true, mode);
+    return rect.animation.valueForTime(t);
 }
 } // namespace
 
@@ -121,14 +119,10 @@ void tst_AnimatableAttributeFloat::decimalCommaLocale()
 
 void tst_AnimatableAttributeFloat::emptyValueList()
 {
-    QDomDocument document;
-    document.setContent(QStringLiteral("<svg><rect/></svg>"));
-    const QDomElement root = document.documentElement();
-    AnimatableAttributeFloat animation(root.firstChild(), root, QStringLiteral("opacity"),
-                                       QStringList());
-    animation.setParams(0, 1000, 1, true, AnimatableAttribute::Linear);
+    AnimatedRect rect(QStringLiteral("rect"), QStringLiteral("opacity"), QStringList());
+    rect.animation.setParams(0, 1000, 1, true, AnimatableAttribute::Linear);
     for (int t : {-1, 0, 500, 1000, 5000})
-        QVERIFY(animation.valueForTime(t).isEmpty());
+        QVERIFY(rect.animation.valueForTime(t).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_AnimatableAttributeFloat)

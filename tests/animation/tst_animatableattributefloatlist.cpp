@@ -1,25 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "animatableattributefloatlist.h"
+#include "animatedelement.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QtTest>
 
 #include <clocale>
 
 Q_DECLARE_METATYPE(AnimatableAttribute::CalcModes)
 
+using AnimatedPath = TestSupport::AnimatedElement<AnimatableAttributeFloatList>;
+
 namespace {
 QString valueAt(const QStringList &values, int end, int repeatCount,
                 AnimatableAttribute::CalcModes mode, int t)
 {
-    QDomDocument document;
-    document.setContent(QStringLiteral("<svg><path/></svg>"));
-    const QDomElement root = document.documentElement();
-    AnimatableAttributeFloatList animation(root.firstChild(), root, QStringLiteral("d"), values);
-    animation.setParams(0, end, repeatCount, true, mode);
-    return animation.valueForTime(t);
+    AnimatedPath path(QStringLiteral("path"), QStringLiteral("d"), values);
+    path.animation.setParams(0, end, repeatCount, true, mode);
+    return path.animation.valueForTime(t);
 }
 } // namespace
 

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "animatableattributefloat.h"
 #include "animatedelement.h"
+#include "decimalcommalocale.h"
 
 #include <QtTest>
-
-#include <clocale>
 
 Q_DECLARE_METATYPE(AnimatableAttribute::CalcModes)
 
@@ -101,20 +100,9 @@ void tst_AnimatableAttributeFloat::decimalCommaLocale()
     QFETCH(QString, values);
     QFETCH(QString, expected);
 
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German));
-    // The C library's locale matters only if formatting went through it; set
-    // it where a German locale is installed.
-    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
-        if (std::setlocale(LC_ALL, name))
-            break;
-    }
+    const TestSupport::DecimalCommaLocale german;
     QCOMPARE(QLocale().decimalPoint(), QLatin1Char(','));
-
-    const QString actual = valueAt(values, 1000, 1, AnimatableAttribute::Linear, 500);
-    std::setlocale(LC_ALL, "C");
-    QLocale::setDefault(previous);
-    QCOMPARE(actual, expected);
+    QCOMPARE(valueAt(values, 1000, 1, AnimatableAttribute::Linear, 500), expected);
 }
 
 void tst_AnimatableAttributeFloat::emptyValueList()

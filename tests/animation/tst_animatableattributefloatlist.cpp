@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "animatableattributefloatlist.h"
 #include "animatedelement.h"
+#include "decimalcommalocale.h"
 
 #include <QtTest>
-
-#include <clocale>
 
 Q_DECLARE_METATYPE(AnimatableAttribute::CalcModes)
 
@@ -119,21 +118,13 @@ void tst_AnimatableAttributeFloatList::rejected()
 
 void tst_AnimatableAttributeFloatList::decimalCommaLocale()
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German));
-    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
-        if (std::setlocale(LC_ALL, name))
-            break;
-    }
+    const TestSupport::DecimalCommaLocale german;
     QCOMPARE(QLocale().decimalPoint(), QLatin1Char(','));
 
     // Reading and writing ignore the locale: the comma separates numbers and
     // the output always has a "." as decimal point.
-    const QString actual =
-        valueAt({"0,5 1.5", "1,5 2.5"}, 1000, 1, AnimatableAttribute::Linear, 500);
-    std::setlocale(LC_ALL, "C");
-    QLocale::setDefault(previous);
-    QCOMPARE(actual, QStringLiteral("0.500,5.000 2.000"));
+    QCOMPARE(valueAt({"0,5 1.5", "1,5 2.5"}, 1000, 1, AnimatableAttribute::Linear, 500),
+             QStringLiteral("0.500,5.000 2.000"));
 }
 
 QTEST_GUILESS_MAIN(tst_AnimatableAttributeFloatList)

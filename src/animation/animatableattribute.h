@@ -50,6 +50,21 @@ protected:
     /// iteration: always within [0, 1].
     double progress(int t) const;
 
+    /// What \a blend makes of the two values of \a values around \a t (ms)
+    /// and the fraction between them, as calculateValues() finds them; the
+    /// empty text when there are no values.
+    template<typename Values, typename Blend>
+    QString blendValues(const Values &values, int t, Blend blend) const
+    {
+        if (values.isEmpty())
+            return QString();
+        int from = 0;
+        int to = 0;
+        double fraction = 0.0;
+        calculateValues(t, from, to, fraction);
+        return blend(values.at(from), values.at(to), fraction);
+    }
+
     bool m_freeze = true;
     int m_repeatCount = 1;
     int m_begin = 0;

@@ -29,19 +29,15 @@ AnimatableAttributeColor::~AnimatableAttributeColor() = default;
 
 QString AnimatableAttributeColor::valueForTime(int t) const
 {
-    if (m_colors.isEmpty())
-        return QString();
-    int from = 0;
-    int to = 0;
-    double fraction = 0.0;
-    calculateValues(t, from, to, fraction);
-    // An invalid colour reads as black; say so instead of relying on what an
-    // invalid QColor happens to report.
-    const QColor a = m_colors.at(from).isValid() ? m_colors.at(from) : QColor(Qt::black);
-    const QColor b = m_colors.at(to).isValid() ? m_colors.at(to) : QColor(Qt::black);
-    QColor color;
-    color.setRgb(blendChannel(a.red(), b.red(), fraction),
-                 blendChannel(a.green(), b.green(), fraction),
-                 blendChannel(a.blue(), b.blue(), fraction));
-    return color.name();
+    return blendValues(m_colors, t, [](const QColor &from, const QColor &to, double fraction) {
+        // An invalid colour reads as black; say so instead of relying on what
+        // an invalid QColor happens to report.
+        const QColor a = from.isValid() ? from : QColor(Qt::black);
+        const QColor b = to.isValid() ? to : QColor(Qt::black);
+        QColor color;
+        color.setRgb(blendChannel(a.red(), b.red(), fraction),
+                     blendChannel(a.green(), b.green(), fraction),
+                     blendChannel(a.blue(), b.blue(), fraction));
+        return color.name();
+    });
 }

@@ -24,15 +24,9 @@ AnimatableAttributeFloat::~AnimatableAttributeFloat() = default;
 
 QString AnimatableAttributeFloat::valueForTime(int t) const
 {
-    if (m_values.isEmpty())
-        return QString();
-    int from = 0;
-    int to = 0;
-    double fraction = 0.0;
-    calculateValues(t, from, to, fraction);
-    const double a = m_values.at(from);
-    const double b = m_values.at(to);
-    // setNum always writes in the C locale, so the text reads the same under
-    // any process locale.
-    return QString().setNum((b - a) * fraction + a, 'f', 3);
+    return blendValues(m_values, t, [](double a, double b, double fraction) {
+        // setNum always writes in the C locale, so the text reads the same
+        // under any process locale.
+        return QString().setNum((b - a) * fraction + a, 'f', 3);
+    });
 }

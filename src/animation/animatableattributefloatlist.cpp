@@ -81,15 +81,14 @@ AnimatableAttributeFloatList::~AnimatableAttributeFloatList() = default;
 
 QString AnimatableAttributeFloatList::valueForTime(int t) const
 {
-    if (m_values.isEmpty())
-        return QString();
-    int from = 0;
-    int to = 0;
-    double fraction = 0.0;
-    calculateValues(t, from, to, fraction);
-    const std::vector<double> &a = m_values.at(from);
-    const std::vector<double> &b = m_values.at(to);
+    return blendValues(m_values, t,
+                       [this](const std::vector<double> &a, const std::vector<double> &b,
+                              double fraction) { return blended(a, b, fraction); });
+}
 
+QString AnimatableAttributeFloatList::blended(const std::vector<double> &a,
+                                              const std::vector<double> &b, double fraction) const
+{
     // Runs alternate in the template, so the two sequences differ in length by
     // at most one; the bounds checks only guard that invariant.
     QString result;

@@ -31,6 +31,10 @@ public:
     QString valueForTime(int t) const override;
 
 private:
+    /// The first entry's text with the numbers of \a a and \a b blended by \a fraction.
+    QString blended(const std::vector<double> &a, const std::vector<double> &b,
+                    double fraction) const;
+
     QList<std::vector<double>> m_values;
     std::vector<QString> m_separators;
     bool m_startsWithNumber = false;

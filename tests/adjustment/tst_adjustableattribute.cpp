@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "adjustableattribute.h"
+#include "domsupport.h"
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QTextStream>
 #include <QtTest>
+
+using TestSupport::findById;
+using TestSupport::parsed;
 
 namespace {
 // "target" is the second child of the fourth child of the root: its key
@@ -16,26 +19,6 @@ const char *const FIXTURE = R"(<svg fill="black">
   <rect id="empty" fill=""/>
   <g id="holder">text<rect id="target" stroke="blue"/></g>
 </svg>)";
-
-QDomElement findById(const QDomNode &node, const QString &id)
-{
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        const QDomElement element = child.toElement();
-        if (!element.isNull() && element.attribute(QStringLiteral("id")) == id)
-            return element;
-        const QDomElement found = findById(child, id);
-        if (!found.isNull())
-            return found;
-    }
-    return QDomElement();
-}
-
-QDomDocument parse(const QString &text)
-{
-    QDomDocument document;
-    document.setContent(text);
-    return document;
-}
 
 // The target: an element id, "root" for the document element.
 QDomElement target(const QDomDocument &document, const QString &svgId)
@@ -98,7 +81,7 @@ void tst_AdjustableAttribute::construction()
     QFETCH(QString, defaultValue);
     QFETCH(QString, key);
 
-    const QDomDocument document = parse(QString::fromUtf8(FIXTURE));
+    const QDomDocument document = parsed(QString::fromUtf8(FIXTURE));
     const QDomElement element = target(document, svgId);
     QVERIFY(!element.isNull());
     const AdjustableAttribute attribute(element, document.documentElement(), attributeName,
@@ -114,7 +97,7 @@ void tst_AdjustableAttribute::construction()
 
 void tst_AdjustableAttribute::nonElementTarget()
 {
-    const QDomDocument document = parse(QString::fromUtf8(FIXTURE));
+    const QDomDocument document = parsed(QString::fromUtf8(FIXTURE));
     const QDomElement root = document.documentElement();
     const QDomNode comment = root.childNodes().at(1);
     QVERIFY(comment.isComment());
@@ -152,7 +135,7 @@ void tst_AdjustableAttribute::restoreDefaultValue()
     QFETCH(bool, restoredPresent);
     QFETCH(QString, restoredValue);
 
-    const QDomDocument document = parse(QString::fromUtf8(FIXTURE));
+    const QDomDocument document = parsed(QString::fromUtf8(FIXTURE));
     const QDomElement root = document.documentElement();
     AdjustableAttribute attribute(target(document, svgId), root, attributeName, QString());
 
@@ -171,14 +154,11 @@ void tst_AdjustableAttribute::restoreDefaultValue()
 
 void tst_AdjustableAttribute::appliesToReparsedDom()
 {
-    const QDomDocument first = parse(QString::fromUtf8(FIXTURE));
+    const QDomDocument first = parsed(QString::fromUtf8(FIXTURE));
     AdjustableAttribute attribute(findById(first.documentElement(), QStringLiteral("target")),
                                   first.documentElement(), QStringLiteral("stroke"), QString());
 
-    QString text;
-    QTextStream stream(&text);
-    first.save(stream, 1);
-    const QDomDocument second = parse(text);
+    const QDomDocument second = parsed(QString::fromUtf8(TestSupport::writtenBack(first)));
     const QDomElement root = second.documentElement();
 
     attribute.apply(root, QStringLiteral("green"));

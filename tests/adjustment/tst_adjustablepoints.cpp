@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "adjustablepoints.h"
 #include "domparser.h"
+#include "imagesupport.h"
 #include "svgdocument.h"
 #include "svgelement.h"
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -85,10 +85,7 @@ void tst_AdjustablePoints::paintLeavesDocumentTextAlone()
 {
     SvgDocument document(QString::fromUtf8(POINTS));
     const QByteArray before = document.svgData();
-    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    document.paint(&painter, 0);
+    TestSupport::paintDocument(document, 0, QSize(100, 100));
     QCOMPARE(document.svgData(), before);
 }
 

@@ -1,30 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
+#include "domsupport.h"
 #include "svgdocument.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QtTest>
 
 namespace {
 
-QDomElement elementById(const QDomDocument &dom, const QString &tag, const QString &id)
+// The "fill" of the element \a id in the document's text.
+QString fillOf(const SvgDocument &document, const QString &id)
 {
-    const QDomNodeList elements = dom.elementsByTagName(tag);
-    for (int i = 0; i < elements.length(); ++i) {
-        const QDomElement element = elements.item(i).toElement();
-        if (element.attribute(QStringLiteral("id")) == id)
-            return element;
-    }
-    return QDomElement();
-}
-
-QString attributeOf(const QByteArray &text, const QString &tag, const QString &id,
-                    const QString &name)
-{
-    QDomDocument dom;
-    dom.setContent(text);
-    return elementById(dom, tag, id).attribute(name);
+    return TestSupport::attributeOf(QString::fromUtf8(document.svgData()), id,
+                                    QStringLiteral("fill"));
 }
 
 // The fill is animated between 1000 and 2000 ms with a constant colour, so
@@ -72,7 +59,6 @@ void tst_AdjustAnimated::animationGovernsAdjustedAttribute()
     QFETCH(QString, fill);
 
     const QString shape = QStringLiteral("shape");
-    const QString rect = QStringLiteral("rect");
     const QString fillName = QStringLiteral("fill");
 
     SvgDocument document(picture(freeze));
@@ -81,17 +67,16 @@ void tst_AdjustAnimated::animationGovernsAdjustedAttribute()
 
     // As in the item: a frame was drawn, then the host sets a colour.
     document.applyAnimation(1500);
-    QCOMPARE(attributeOf(document.svgData(), rect, shape, fillName), QStringLiteral("#0000ff"));
+    QCOMPARE(fillOf(document, shape), QStringLiteral("#0000ff"));
     document.adjustAttribute(fillName, QStringLiteral("#123456"), QString());
-    QCOMPARE(attributeOf(document.svgData(), rect, shape, fillName), QStringLiteral("#123456"));
+    QCOMPARE(fillOf(document, shape), QStringLiteral("#123456"));
     // The animation's own timing "fill" is no colour and stays.
-    QCOMPARE(attributeOf(document.svgData(), QStringLiteral("animate"), QStringLiteral("fade"),
-                         fillName),
+    QCOMPARE(fillOf(document, QStringLiteral("fade")),
              freeze ? QStringLiteral("freeze") : QStringLiteral("remove"));
 
     // The next frame shows the animation while it governs, else the load-time text.
     document.applyAnimation(time);
-    QCOMPARE(attributeOf(document.svgData(), rect, shape, fillName), fill);
+    QCOMPARE(fillOf(document, shape), fill);
 }
 
 QTEST_GUILESS_MAIN(tst_AdjustAnimated)

@@ -2,26 +2,16 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "animatableattributeadjustablepoint.h"
 #include "domparser.h"
+#include "domsupport.h"
 #include "svgdocument.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QtTest>
 
-namespace {
+using TestSupport::findById;
 
-QDomElement findById(const QDomNode &node, const QString &id)
-{
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        const QDomElement element = child.toElement();
-        if (!element.isNull() && element.attribute(QStringLiteral("id")) == id)
-            return element;
-        const QDomElement found = findById(child, id);
-        if (!found.isNull())
-            return found;
-    }
-    return QDomElement();
-}
+namespace {
 
 // The attribute \a name of the element \a id in the document text.
 QString attributeInText(const SvgDocument &document, const QString &id, const QString &name)

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "adjustableattribute.h"
 #include "gradientadjuster.h"
+#include "imagesupport.h"
 #include "svgdocument.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QImage>
-#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -54,16 +54,6 @@ int mismatches(const QImage &image, const QRect &area, const QColor &expected)
         }
     }
     return count;
-}
-
-QImage render(SvgDocument &document)
-{
-    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    document.paint(&painter, 0);
-    painter.end();
-    return image;
 }
 
 } // namespace
@@ -215,7 +205,7 @@ void tst_GradientAdjuster::paintedShapeFollowsFillColour()
         </svg>)svg"));
 
     const QColor blue(0, 0, 255);
-    QImage image = render(document);
+    QImage image = TestSupport::paintDocument(document, 0, QSize(200, 200));
     QCOMPARE(mismatches(image, QRect(0, 0, 100, 200), blue), 0);
     QCOMPARE(mismatches(image, QRect(100, 0, 100, 200), blue), 0);
 
@@ -226,7 +216,7 @@ void tst_GradientAdjuster::paintedShapeFollowsFillColour()
     document.adjustAttribute(QStringLiteral("fill"), chosen.name(), QString());
     document.adjustGradients(chosen);
 
-    image = render(document);
+    image = TestSupport::paintDocument(document, 0, QSize(200, 200));
     const int plainMismatches = mismatches(image, QRect(0, 0, 100, 200), chosen);
     const int shadedMismatches = mismatches(image, QRect(100, 0, 100, 200), chosen);
     if (plainMismatches || shadedMismatches)

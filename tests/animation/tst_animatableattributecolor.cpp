@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "animatableattributecolor.h"
+#include "animatedelement.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(AnimatableAttribute::CalcModes)
+
+using AnimatedRect = TestSupport::AnimatedElement<AnimatableAttributeColor>;
 
 class tst_AnimatableAttributeColor : public QObject
 {
@@ -73,25 +74,18 @@ void tst_AnimatableAttributeColor::valueForTime()
     QFETCH(int, t);
     QFETCH(QString, expected);
 
-    QDomDocument document;
-    document.setContent(QStringLiteral("<svg><rect/></svg>"));
-    const QDomElement root = document.documentElement();
-    AnimatableAttributeColor animation(root.firstChild(), root, QStringLiteral("fill"),
-                                       values.split(QLatin1Char(';')));
-    animation.setParams(0, end, repeatCount, true, mode);
-    QCOMPARE(animation.valueForTime(t), expected);
+    AnimatedRect rect(QStringLiteral("rect"), QStringLiteral("fill"),
+                      values.split(QLatin1Char(';')));
+    rect.animation.setParams(0, end, repeatCount, true, mode);
+    QCOMPARE(rect.animation.valueForTime(t), expected);
 }
 
 void tst_AnimatableAttributeColor::emptyValueList()
 {
-    QDomDocument document;
-    document.setContent(QStringLiteral("<svg><rect/></svg>"));
-    const QDomElement root = document.documentElement();
-    AnimatableAttributeColor animation(root.firstChild(), root, QStringLiteral("fill"),
-                                       QStringList());
-    animation.setParams(0, 1000, 1, true, AnimatableAttribute::Linear);
+    AnimatedRect rect(QStringLiteral("rect"), QStringLiteral("fill"), QStringList());
+    rect.animation.setParams(0, 1000, 1, true, AnimatableAttribute::Linear);
     for (int t : {-1, 0, 500, 1000, 5000})
-        QVERIFY(animation.valueForTime(t).isEmpty());
+        QVERIFY(rect.animation.valueForTime(t).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_AnimatableAttributeColor)

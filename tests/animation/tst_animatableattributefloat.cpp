@@ -1,26 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "animatableattributefloat.h"
+#include "animatedelement.h"
+#include "decimalcommalocale.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QtTest>
 
-#include <clocale>
-
 Q_DECLARE_METATYPE(AnimatableAttribute::CalcModes)
+
+using AnimatedRect = TestSupport::AnimatedElement<AnimatableAttributeFloat>;
 
 namespace {
 QString valueAt(const QString &values, int end, int repeatCount,
                 AnimatableAttribute::CalcModes mode, int t)
 {
-    QDomDocument document;
-    document.setContent(QStringLiteral("<svg><rect/></svg>"));
-    const QDomElement root = document.documentElement();
-    AnimatableAttributeFloat animation(root.firstChild(), root, QStringLiteral("opacity"),
-                                       values.split(QLatin1Char(';')));
-    animation.setParams(0, end, repeatCount, true, mode);
-    return animation.valueForTime(t);
+    AnimatedRect rect(QStringLiteral("rect"), QStringLiteral("opacity"),
+                      values.split(QLatin1Char(';')));
+    rect.animation.setParams(0, end, repeatCount, true, mode);
+    return rect.animation.valueForTime(t);
 }
 } // namespace
 
@@ -103,32 +100,17 @@ void tst_AnimatableAttributeFloat::decimalCommaLocale()
     QFETCH(QString, values);
     QFETCH(QString, expected);
 
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German));
-    // The C library's locale matters only if formatting went through it; set
-    // it where a German locale is installed.
-    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
-        if (std::setlocale(LC_ALL, name))
-            break;
-    }
+    const TestSupport::DecimalCommaLocale german;
     QCOMPARE(QLocale().decimalPoint(), QLatin1Char(','));
-
-    const QString actual = valueAt(values, 1000, 1, AnimatableAttribute::Linear, 500);
-    std::setlocale(LC_ALL, "C");
-    QLocale::setDefault(previous);
-    QCOMPARE(actual, expected);
+    QCOMPARE(valueAt(values, 1000, 1, AnimatableAttribute::Linear, 500), expected);
 }
 
 void tst_AnimatableAttributeFloat::emptyValueList()
 {
-    QDomDocument document;
-    document.setContent(QStringLiteral("<svg><rect/></svg>"));
-    const QDomElement root = document.documentElement();
-    AnimatableAttributeFloat animation(root.firstChild(), root, QStringLiteral("opacity"),
-                                       QStringList());
-    animation.setParams(0, 1000, 1, true, AnimatableAttribute::Linear);
+    AnimatedRect rect(QStringLiteral("rect"), QStringLiteral("opacity"), QStringList());
+    rect.animation.setParams(0, 1000, 1, true, AnimatableAttribute::Linear);
     for (int t : {-1, 0, 500, 1000, 5000})
-        QVERIFY(animation.valueForTime(t).isEmpty());
+        QVERIFY(rect.animation.valueForTime(t).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_AnimatableAttributeFloat)

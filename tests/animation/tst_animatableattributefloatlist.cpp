@@ -1,25 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "animatableattributefloatlist.h"
+#include "animatedelement.h"
+#include "decimalcommalocale.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QtTest>
 
-#include <clocale>
-
 Q_DECLARE_METATYPE(AnimatableAttribute::CalcModes)
+
+using AnimatedPath = TestSupport::AnimatedElement<AnimatableAttributeFloatList>;
 
 namespace {
 QString valueAt(const QStringList &values, int end, int repeatCount,
                 AnimatableAttribute::CalcModes mode, int t)
 {
-    QDomDocument document;
-    document.setContent(QStringLiteral("<svg><path/></svg>"));
-    const QDomElement root = document.documentElement();
-    AnimatableAttributeFloatList animation(root.firstChild(), root, QStringLiteral("d"), values);
-    animation.setParams(0, end, repeatCount, true, mode);
-    return animation.valueForTime(t);
+    AnimatedPath path(QStringLiteral("path"), QStringLiteral("d"), values);
+    path.animation.setParams(0, end, repeatCount, true, mode);
+    return path.animation.valueForTime(t);
 }
 } // namespace
 
@@ -121,21 +118,13 @@ void tst_AnimatableAttributeFloatList::rejected()
 
 void tst_AnimatableAttributeFloatList::decimalCommaLocale()
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German));
-    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
-        if (std::setlocale(LC_ALL, name))
-            break;
-    }
+    const TestSupport::DecimalCommaLocale german;
     QCOMPARE(QLocale().decimalPoint(), QLatin1Char(','));
 
     // Reading and writing ignore the locale: the comma separates numbers and
     // the output always has a "." as decimal point.
-    const QString actual =
-        valueAt({"0,5 1.5", "1,5 2.5"}, 1000, 1, AnimatableAttribute::Linear, 500);
-    std::setlocale(LC_ALL, "C");
-    QLocale::setDefault(previous);
-    QCOMPARE(actual, QStringLiteral("0.500,5.000 2.000"));
+    QCOMPARE(valueAt({"0,5 1.5", "1,5 2.5"}, 1000, 1, AnimatableAttribute::Linear, 500),
+             QStringLiteral("0.500,5.000 2.000"));
 }
 
 QTEST_GUILESS_MAIN(tst_AnimatableAttributeFloatList)

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "animatableattributetext.h"
+#include "animatedelement.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(AnimatableAttribute::CalcModes)
+
+using AnimatedRect = TestSupport::AnimatedElement<AnimatableAttributeText>;
 
 class tst_AnimatableAttributeText : public QObject
 {
@@ -80,25 +81,18 @@ void tst_AnimatableAttributeText::valueForTime()
     QFETCH(int, t);
     QFETCH(QString, expected);
 
-    QDomDocument document;
-    document.setContent(QStringLiteral("<svg><rect/></svg>"));
-    const QDomElement root = document.documentElement();
-    AnimatableAttributeText animation(root.firstChild(), root, QStringLiteral("visibility"),
-                                      values.split(QLatin1Char(';')));
-    animation.setParams(begin, end, repeatCount, true, mode);
-    QCOMPARE(animation.valueForTime(t), expected);
+    AnimatedRect rect(QStringLiteral("rect"), QStringLiteral("visibility"),
+                      values.split(QLatin1Char(';')));
+    rect.animation.setParams(begin, end, repeatCount, true, mode);
+    QCOMPARE(rect.animation.valueForTime(t), expected);
 }
 
 void tst_AnimatableAttributeText::emptyValueList()
 {
-    QDomDocument document;
-    document.setContent(QStringLiteral("<svg><rect/></svg>"));
-    const QDomElement root = document.documentElement();
-    AnimatableAttributeText animation(root.firstChild(), root, QStringLiteral("visibility"),
-                                      QStringList());
-    animation.setParams(0, 1000, 1, true, AnimatableAttribute::Linear);
+    AnimatedRect rect(QStringLiteral("rect"), QStringLiteral("visibility"), QStringList());
+    rect.animation.setParams(0, 1000, 1, true, AnimatableAttribute::Linear);
     for (int t : {-1, 0, 500, 1000, 5000})
-        QVERIFY(animation.valueForTime(t).isEmpty());
+        QVERIFY(rect.animation.valueForTime(t).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_AnimatableAttributeText)

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "conditionaltiming.h"
+#include "domsupport.h"
+#include "goldenpairs.h"
 
-#include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
-#include <QTextStream>
 #include <QtTest>
+
+using TestSupport::writtenBack;
 
 class tst_ConditionalTiming : public QObject
 {
@@ -20,16 +22,6 @@ private slots:
     void longReferenceChain();
     void emptyDocument();
 };
-
-// Serialises the way the document writes its DOM back into its text.
-static QByteArray serialize(const QDomDocument &dom)
-{
-    QByteArray text;
-    QTextStream stream(&text);
-    dom.save(stream, 1);
-    stream.flush();
-    return text;
-}
 
 static bool parseFile(const QString &path, QDomDocument &dom)
 {
@@ -44,18 +36,7 @@ void tst_ConditionalTiming::golden_data()
 
     const QString folder = QFINDTESTDATA("../data/animation/timing");
     QVERIFY2(!folder.isEmpty(), "timing test data not found");
-    const QDir dir(folder);
-    const QStringList cases =
-        dir.entryList(QStringList {QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
-    int rows = 0;
-    for (const QString &name : cases) {
-        if (name.endsWith(QLatin1String("-expected.svg")))
-            continue;
-        const QString base = name.left(name.size() - 4);
-        QTest::newRow(qPrintable(base))
-            << dir.filePath(name) << dir.filePath(base + QLatin1String("-expected.svg"));
-        ++rows;
-    }
+    const int rows = TestSupport::addGoldenRows(folder);
     QVERIFY(rows > 0);
 }
 
@@ -66,7 +47,7 @@ void tst_ConditionalTiming::golden()
 
     QDomDocument dom;
     QVERIFY2(parseFile(input, dom), qPrintable(input));
-    const QByteArray before = serialize(dom);
+    const QByteArray before = writtenBack(dom);
 
     // Expected files keep the layout of their input so that a diff of the two
     // shows just the rewritten begins. QDom writes attributes in hash order,
@@ -74,10 +55,10 @@ void tst_ConditionalTiming::golden()
     // same serialisation as the result before the bytes are compared.
     QDomDocument wantedDom;
     QVERIFY2(parseFile(expected, wantedDom), qPrintable(expected));
-    const QByteArray wanted = serialize(wantedDom);
+    const QByteArray wanted = writtenBack(wantedDom);
 
     const bool pending = ConditionalTiming::resolve(dom);
-    const QByteArray actual = serialize(dom);
+    const QByteArray actual = writtenBack(dom);
     QCOMPARE(actual, wanted);
     // Every pending begin is a reference and is rewritten to a plain time, so
     // the result reports a change exactly when the text changes.
@@ -133,9 +114,9 @@ void tst_ConditionalTiming::emptyDocument()
 
     QDomDocument noAnimations;
     QVERIFY(noAnimations.setContent(QStringLiteral("<svg><rect id=\"a\"/></svg>")));
-    const QByteArray before = serialize(noAnimations);
+    const QByteArray before = writtenBack(noAnimations);
     QVERIFY(!ConditionalTiming::resolve(noAnimations));
-    QCOMPARE(serialize(noAnimations), before);
+    QCOMPARE(writtenBack(noAnimations), before);
 }
 
 QTEST_GUILESS_MAIN(tst_ConditionalTiming)

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "colornormalizer.h"
+#include "goldenpairs.h"
 
-#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -33,18 +33,7 @@ void tst_ColorNormalizer::golden_data()
 
     const QString folder = QFINDTESTDATA("../data/document/colors");
     QVERIFY2(!folder.isEmpty(), "colour test data not found");
-    const QDir dir(folder);
-    const QStringList cases =
-        dir.entryList(QStringList {QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
-    int rows = 0;
-    for (const QString &name : cases) {
-        if (name.endsWith(QLatin1String("-expected.svg")))
-            continue;
-        const QString base = name.left(name.size() - 4);
-        QTest::newRow(qPrintable(base))
-            << dir.filePath(name) << dir.filePath(base + QLatin1String("-expected.svg"));
-        ++rows;
-    }
+    const int rows = TestSupport::addGoldenRows(folder);
     QVERIFY(rows > 0);
 }
 

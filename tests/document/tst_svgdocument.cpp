@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
+#include "imagesupport.h"
 #include "svgdocument.h"
 
-#include <QPainter>
 #include <QtTest>
 
 class tst_SvgDocument : public QObject
@@ -73,10 +73,7 @@ void tst_SvgDocument::plainWordsGiveEmptyDocument()
     QVERIFY(!document.isAnimated());
     QVERIFY(!document.hasClipping());
     QCOMPARE(document.animationDurationTotal(), 0);
-    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    document.paint(&painter, 0);
+    TestSupport::paintDocument(document, 0, QSize(10, 10));
 }
 
 void tst_SvgDocument::viewBox_data()

@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
+#include "domsupport.h"
 #include "svgelement.h"
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QTextStream>
 #include <QtTest>
 
 #include <list>
 
 Q_DECLARE_METATYPE(std::list<int>)
+
+using TestSupport::findById;
+using TestSupport::parsed;
 
 namespace {
 // Comments, text and the hidden group make sure that indices count every node
@@ -24,34 +27,6 @@ const char *const FIXTURE = R"(<svg>
   <g id="hid" visibility="hidden"><rect id="inHidden" visibility="visible"/></g>
   <rect id="own" visibility="visible"/>
 </svg>)";
-
-QDomElement findById(const QDomNode &node, const QString &id)
-{
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        const QDomElement element = child.toElement();
-        if (!element.isNull() && element.attribute(QStringLiteral("id")) == id)
-            return element;
-        const QDomElement found = findById(child, id);
-        if (!found.isNull())
-            return found;
-    }
-    return QDomElement();
-}
-
-QDomDocument parse(const QString &text)
-{
-    QDomDocument document;
-    document.setContent(text);
-    return document;
-}
-
-QString writeBack(const QDomDocument &document)
-{
-    QString text;
-    QTextStream stream(&text);
-    document.save(stream, 1);
-    return text;
-}
 } // namespace
 
 class tst_SvgElement : public QObject
@@ -97,7 +72,7 @@ void tst_SvgElement::location()
     QFETCH(QString, locationText);
     QFETCH(bool, isDefinition);
 
-    const QDomDocument document = parse(QString::fromUtf8(FIXTURE));
+    const QDomDocument document = parsed(QString::fromUtf8(FIXTURE));
     const QDomElement root = document.documentElement();
     // The defs element has no id; it is the first child of the root.
     const QDomElement target =
@@ -126,7 +101,7 @@ void tst_SvgElement::locationTextIsAmbiguousButPathIsNot()
         text += QStringLiteral("</g>");
     }
     text += QStringLiteral("</svg>");
-    const QDomDocument document = parse(text);
+    const QDomDocument document = parsed(text);
     const QDomElement root = document.documentElement();
 
     const SvgElement a(findById(root, QStringLiteral("r1_12")), root);
@@ -160,7 +135,7 @@ void tst_SvgElement::show()
     QFETCH(bool, visible);
     QFETCH(QString, visibility);
 
-    const QDomDocument document = parse(QString::fromUtf8(FIXTURE));
+    const QDomDocument document = parsed(QString::fromUtf8(FIXTURE));
     const QDomElement root = document.documentElement();
     const SvgElement handle(findById(root, svgId), root);
     handle.show(root, visible);
@@ -171,7 +146,7 @@ void tst_SvgElement::rootVisibilityKeepsControl()
 {
     // The document element counts as an ancestor too.
     const QDomDocument document =
-        parse(QStringLiteral(R"(<svg visibility="visible"><rect/></svg>)"));
+        parsed(QStringLiteral(R"(<svg visibility="visible"><rect/></svg>)"));
     const QDomElement root = document.documentElement();
     const SvgElement handle(root.firstChild(), root);
     handle.show(root, false);
@@ -195,13 +170,13 @@ void tst_SvgElement::survivesWriteBackAndReparse()
 {
     QFETCH(QString, svgId);
 
-    const QDomDocument first = parse(QString::fromUtf8(FIXTURE));
+    const QDomDocument first = parsed(QString::fromUtf8(FIXTURE));
     const SvgElement handle(findById(first.documentElement(), svgId), first.documentElement());
 
     // Indented output adds whitespace-only text nodes, which parsing drops
     // again; two rounds make sure nothing accumulates.
-    const QDomDocument second = parse(writeBack(first));
-    const QDomDocument third = parse(writeBack(second));
+    const QDomDocument second = parsed(QString::fromUtf8(TestSupport::writtenBack(first)));
+    const QDomDocument third = parsed(QString::fromUtf8(TestSupport::writtenBack(second)));
     for (const QDomDocument &document : {second, third}) {
         const QDomElement found = handle.findNode(document.documentElement()).toElement();
         QCOMPARE(found.attribute(QStringLiteral("id")), svgId);
@@ -211,7 +186,7 @@ void tst_SvgElement::survivesWriteBackAndReparse()
 
 void tst_SvgElement::attributes()
 {
-    const QDomDocument document = parse(QString::fromUtf8(FIXTURE));
+    const QDomDocument document = parsed(QString::fromUtf8(FIXTURE));
     const QDomElement root = document.documentElement();
     SvgElement handle(findById(root, QStringLiteral("r1")), root);
 
@@ -230,7 +205,7 @@ void tst_SvgElement::attributes()
 
 void tst_SvgElement::nonElementTarget()
 {
-    const QDomDocument document = parse(QString::fromUtf8(FIXTURE));
+    const QDomDocument document = parsed(QString::fromUtf8(FIXTURE));
     const QDomElement root = document.documentElement();
     const QDomNode comment = findById(root, QStringLiteral("group")).firstChild();
     QVERIFY(comment.isComment());
@@ -250,12 +225,12 @@ void tst_SvgElement::nonElementTarget()
 
 void tst_SvgElement::staleLocation()
 {
-    const QDomDocument big = parse(QString::fromUtf8(FIXTURE));
+    const QDomDocument big = parsed(QString::fromUtf8(FIXTURE));
     const SvgElement handle(findById(big.documentElement(), QStringLiteral("c1")),
                             big.documentElement());
 
     // A tree without a node at the path: everything is a no-op.
-    const QDomDocument small = parse(QStringLiteral(R"(<svg><g fill="red"/><g/></svg>)"));
+    const QDomDocument small = parsed(QStringLiteral(R"(<svg><g fill="red"/><g/></svg>)"));
     const QDomElement root = small.documentElement();
     QVERIFY(handle.findNode(root).isNull());
     const QString before = small.toString();
@@ -269,7 +244,7 @@ void tst_SvgElement::staleLocation()
 
 void tst_SvgElement::nullHandle()
 {
-    const QDomDocument document = parse(QStringLiteral(R"(<svg fill="red"><rect/></svg>)"));
+    const QDomDocument document = parsed(QStringLiteral(R"(<svg fill="red"><rect/></svg>)"));
     const QDomElement root = document.documentElement();
     const QString before = document.toString();
 

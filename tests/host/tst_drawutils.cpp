@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "drawutils.h"
+#include "imagesupport.h"
 #include "stylingobject.h"
 
 #include <QImage>
@@ -9,20 +10,11 @@
 
 namespace {
 
+using TestSupport::paintedPixels;
+
 QImage transparentImage()
 {
-    QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-int paintedPixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) != 0;
-    return count;
+    return TestSupport::transparentImage(QSize(60, 60));
 }
 
 // Painted pixels outside \a rect.

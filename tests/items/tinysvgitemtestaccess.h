@@ -9,6 +9,7 @@
 #include "tinysvgitem.h"
 
 #include <QImage>
+#include <QString>
 #include <QVector>
 
 /// What the item tests observe behind TinySvgItem's interface: its
@@ -38,5 +39,11 @@ public:
         item.m_drawnTime.reset();
     }
 };
+
+/// The text of \a item's document as it stands now.
+inline QString documentText(const TinySvgItem &item)
+{
+    return QString::fromUtf8(TinySvgItemTestAccess::document(item)->svgData());
+}
 
 #endif // SVGSTAGE_TINYSVGITEMTESTACCESS_H

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
+#include "imagesupport.h"
 #include "iteminteraction.h"
+#include "itemsupport.h"
 #include "stylingobject.h"
 
 #include <QGraphicsRectItem>
@@ -12,21 +14,9 @@
 
 #include <limits>
 
-Q_DECLARE_METATYPE(QStyle::State)
 Q_DECLARE_METATYPE(ItemInteraction::ScaleOrder)
 
-namespace {
-
-int paintedPixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) != 0;
-    return count;
-}
-
-} // namespace
+using TestSupport::paintedPixels;
 
 class tst_ItemInteraction : public QObject
 {
@@ -62,8 +52,7 @@ void tst_ItemInteraction::paintsFrameOnlyWhenHovered()
     StylingObject style;
     style.setFrameColor(Qt::green);
 
-    QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = TestSupport::transparentImage(QSize(50, 50));
     QStyleOptionGraphicsItem option;
     option.state = state;
     QPainter painter(&image);
@@ -114,13 +103,10 @@ void tst_ItemInteraction::recognisesMoveRelease()
 
     QGraphicsRectItem item(0, 0, 10, 10);
     item.setFlag(QGraphicsItem::ItemIsMovable, movable);
-    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseRelease);
-    event.setButton(Qt::MouseButton(button));
-    event.setButtonDownScenePos(Qt::MouseButton(button), press);
-    event.setScenePos(release);
-    QCOMPARE(ItemInteraction::isMoveRelease(&event, &item), moved);
+    const auto event = TestSupport::mouseRelease(Qt::MouseButton(button), press, release);
+    QCOMPARE(ItemInteraction::isMoveRelease(event.get(), &item), moved);
     QVERIFY(!ItemInteraction::isMoveRelease(nullptr, &item));
-    QVERIFY(!ItemInteraction::isMoveRelease(&event, nullptr));
+    QVERIFY(!ItemInteraction::isMoveRelease(event.get(), nullptr));
 }
 
 void tst_ItemInteraction::resizesTransform_data()

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
+#include "imagesupport.h"
+#include "itemsupport.h"
 #include "stylingobject.h"
 #include "svgitem.h"
 #include "svgrenderer.h"
@@ -7,13 +9,12 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
-#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(QStyle::State)
+using TestSupport::paintedPixels;
+using ReleasableItem = TestSupport::ReleasableItem<SvgItem>;
 
 namespace {
 
@@ -28,35 +29,10 @@ public:
     int repaintListeners() const { return receivers(SIGNAL(repaintNeeded())); }
 };
 
-// Opens the release handler to the test.
-class ReleasableItem : public SvgItem
-{
-public:
-    using SvgItem::mouseReleaseEvent;
-    using SvgItem::SvgItem;
-};
-
 // The item painted with \a state at an offset of (20, 20) into a transparent image.
-QImage paintItem(SvgItem *item, QStyle::State state)
+QImage paintItem(SvgItem &item, QStyle::State state)
 {
-    QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QStyleOptionGraphicsItem option;
-    option.state = state;
-    option.rect = item->boundingRect().toAlignedRect();
-    QPainter painter(&image);
-    painter.translate(20, 20);
-    item->paint(&painter, &option, nullptr);
-    return image;
-}
-
-int paintedPixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) != 0;
-    return count;
+    return TestSupport::paintItem(item, QSize(50, 50), state, QPointF(20, 20));
 }
 
 } // namespace
@@ -145,7 +121,7 @@ void tst_SvgItem::deletedRendererReadsNull()
     QVERIFY(!item.svgRenderer());
     QCOMPARE(item.boundingRect(), QRectF(0, 0, -1, -1));
     // The drawer outlives the renderer and draws nothing.
-    QCOMPARE(paintedPixels(paintItem(&item, QStyle::State_None)), 0);
+    QCOMPARE(paintedPixels(paintItem(item, QStyle::State_None)), 0);
 }
 
 void tst_SvgItem::replacingRendererDisconnectsOldOne()
@@ -212,7 +188,7 @@ void tst_SvgItem::hoverFrame()
     style.setFrameColor(Qt::green);
     if (withStyle)
         item.setStylingObject(&style);
-    const QImage image = paintItem(&item, state);
+    const QImage image = paintItem(item, state);
 
     if (!framed) {
         QCOMPARE(paintedPixels(image), 0);
@@ -267,20 +243,13 @@ void tst_SvgItem::itemMoved()
     item->setFlag(QGraphicsItem::ItemIsMovable, movable);
     QSignalSpy spy(item, &SvgItem::itemMoved);
 
-    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseRelease);
-    event.setButton(Qt::LeftButton);
-    event.setButtonDownScenePos(Qt::LeftButton, press);
-    event.setScenePos(release);
-    item->mouseReleaseEvent(&event);
+    item->mouseReleaseEvent(TestSupport::mouseRelease(Qt::LeftButton, press, release).get());
     QCOMPARE(spy.count(), emitted);
 
     // Other buttons never count as a drag.
-    QGraphicsSceneMouseEvent right(QEvent::GraphicsSceneMouseRelease);
-    right.setButton(Qt::RightButton);
-    right.setButtonDownScenePos(Qt::RightButton, press);
-    right.setButtonDownScenePos(Qt::LeftButton, press);
-    right.setScenePos(release + QPointF(30, 30));
-    item->mouseReleaseEvent(&right);
+    const auto right = TestSupport::mouseRelease(Qt::RightButton, press, release + QPointF(30, 30));
+    right->setButtonDownScenePos(Qt::LeftButton, press);
+    item->mouseReleaseEvent(right.get());
     QCOMPARE(spy.count(), emitted);
 }
 

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
+#include "imagesupport.h"
+#include "itemsupport.h"
 #include "stylingobject.h"
 #include "tinysvgitem.h"
 #include "tinysvgitemtestaccess.h"
@@ -15,7 +17,10 @@
 
 #include <limits>
 
-Q_DECLARE_METATYPE(QStyle::State)
+using TestSupport::paintedPixels;
+using TestSupport::paintItem;
+using TestSupport::transparentImage;
+using ReleasableItem = TestSupport::ReleasableItem<TinySvgItem>;
 
 namespace {
 
@@ -39,28 +44,6 @@ const QString CLIPPED = QStringLiteral(R"(<svg viewBox="0 0 100 100">
  <rect width="100" height="100" fill="#ff0000"/>
 </svg>)");
 
-// Opens the release handler to the test.
-class ReleasableItem : public TinySvgItem
-{
-public:
-    using TinySvgItem::mouseReleaseEvent;
-    using TinySvgItem::TinySvgItem;
-};
-
-// The item painted into a transparent image, one picture unit per pixel.
-QImage paintItem(TinySvgItem &item, QStyle::State state = QStyle::State_None,
-                 const QSize &size = QSize(100, 100))
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QStyleOptionGraphicsItem option;
-    option.state = state;
-    option.rect = item.boundingRect().toAlignedRect();
-    QPainter painter(&image);
-    item.paint(&painter, &option, nullptr);
-    return image;
-}
-
 // The document times the item draws at while painted at each item time.
 QVector<int> drawsAt(TinySvgItem &item, const QVector<int> &itemTimes)
 {
@@ -71,15 +54,6 @@ QVector<int> drawsAt(TinySvgItem &item, const QVector<int> &itemTimes)
         paintItem(item);
     }
     return times;
-}
-
-int paintedPixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) != 0;
-    return count;
 }
 
 bool isRed(QRgb pixel)
@@ -402,8 +376,7 @@ void tst_TinySvgItem::zoomedClipStaysSharp()
 {
     TinySvgItem item(CLIPPED);
     item.setCacheType(CacheType::NoCache);
-    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentImage(QSize(400, 400));
     {
         QPainter painter(&image);
         painter.scale(4, 4);
@@ -604,7 +577,7 @@ void tst_TinySvgItem::hoverFrame()
     StylingObject style;
     style.setFrameColor(Qt::green);
     item.setStylingObject(&style);
-    const QImage image = paintItem(item, state);
+    const QImage image = paintItem(item, QSize(100, 100), state);
     QCOMPARE(image.pixel(0, 0) == QColor(Qt::green).rgb(), framed);
     QCOMPARE(image.pixel(99, 50) == QColor(Qt::green).rgb(), framed);
     // The picture is drawn either way.
@@ -637,19 +610,12 @@ void tst_TinySvgItem::itemMoved()
     item->setFlag(QGraphicsItem::ItemIsMovable, movable);
     QSignalSpy spy(item, &TinySvgItem::itemMoved);
 
-    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseRelease);
-    event.setButton(Qt::LeftButton);
-    event.setButtonDownScenePos(Qt::LeftButton, press);
-    event.setScenePos(release);
-    item->mouseReleaseEvent(&event);
+    item->mouseReleaseEvent(TestSupport::mouseRelease(Qt::LeftButton, press, release).get());
     QCOMPARE(spy.count(), emitted);
 
-    QGraphicsSceneMouseEvent right(QEvent::GraphicsSceneMouseRelease);
-    right.setButton(Qt::RightButton);
-    right.setButtonDownScenePos(Qt::LeftButton, press);
-    right.setButtonDownScenePos(Qt::RightButton, press);
-    right.setScenePos(release + QPointF(30, 30));
-    item->mouseReleaseEvent(&right);
+    const auto right = TestSupport::mouseRelease(Qt::RightButton, press, release + QPointF(30, 30));
+    right->setButtonDownScenePos(Qt::LeftButton, press);
+    item->mouseReleaseEvent(right.get());
     QCOMPARE(spy.count(), emitted);
 }
 
@@ -659,8 +625,7 @@ void tst_TinySvgItem::paintsInScene()
     auto *item = new TinySvgItem(CLIPPED);
     scene.addItem(item);
     item->setPos(50, 50);
-    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentImage(QSize(200, 200));
     {
         QPainter painter(&image);
         scene.render(&painter, QRectF(0, 0, 200, 200), QRectF(0, 0, 200, 200));

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
-#include "domtestutils.h"
+#include "domsupport.h"
+#include "itemsupport.h"
 #include "tinysvgitem.h"
 #include "tinysvgitemtestaccess.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
-#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 #include <limits>
 
-using DomTestUtils::attributeOf;
+using TestSupport::attributeOf;
+using TestSupport::paintItem;
 
 namespace {
 
@@ -24,21 +24,6 @@ const QString POINTS = QStringLiteral(R"(<svg viewBox="0 0 100 50">
  <adjustablePoint posX="3" posY="4" minX="1" minY="2" maxX="30" maxY="40"/>
  <rect id="square" x="p1.posX" y="p1.posY" width="10" height="10" fill="#000000"/>
 </svg>)");
-
-QString documentText(const TinySvgItem &item)
-{
-    return QString::fromUtf8(TinySvgItemTestAccess::document(item)->svgData());
-}
-
-QImage paintItem(TinySvgItem &item)
-{
-    QImage image(100, 50, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QStyleOptionGraphicsItem option;
-    item.paint(&painter, &option, nullptr);
-    return image;
-}
 
 } // namespace
 
@@ -133,7 +118,7 @@ void tst_TinySvgItemPoints::move()
     TinySvgItem item(POINTS);
     QVector<int> draws;
     TinySvgItemTestAccess::recordDraws(item, &draws);
-    paintItem(item);
+    paintItem(item, QSize(100, 50));
     QSignalSpy spy(&item, &TinySvgItem::documentChanged);
 
     item.setAdjustablePointPos(0, to);
@@ -145,18 +130,18 @@ void tst_TinySvgItemPoints::move()
     // The other points stay where they were.
     QCOMPARE(item.adjustablePointPos(2), QPointF(3, 4));
     // The next paint draws the moved point, even in the hold phase.
-    paintItem(item);
+    paintItem(item, QSize(100, 50));
     QCOMPARE(draws.size(), 2);
 }
 
 void tst_TinySvgItemPoints::movedPointIsDrawnThere()
 {
     TinySvgItem item(POINTS);
-    QImage image = paintItem(item);
+    QImage image = paintItem(item, QSize(100, 50));
     QCOMPARE(qAlpha(image.pixel(15, 25)), 255);
 
     item.setAdjustablePointPos(0, QPointF(60.5, 30));
-    image = paintItem(item);
+    image = paintItem(item, QSize(100, 50));
     QCOMPARE(qAlpha(image.pixel(15, 25)), 0);
     QCOMPARE(qAlpha(image.pixel(65, 35)), 255);
     // The document keeps its tokens; only what is drawn holds the position.
@@ -179,7 +164,7 @@ void tst_TinySvgItemPoints::moveThatChangesNothing()
     TinySvgItem item(POINTS);
     QVector<int> draws;
     TinySvgItemTestAccess::recordDraws(item, &draws);
-    paintItem(item);
+    paintItem(item, QSize(100, 50));
     const QByteArray before = TinySvgItemTestAccess::document(item)->svgData();
     QSignalSpy spy(&item, &TinySvgItem::documentChanged);
 
@@ -187,7 +172,7 @@ void tst_TinySvgItemPoints::moveThatChangesNothing()
     QCOMPARE(spy.count(), 0);
     QCOMPARE(TinySvgItemTestAccess::document(item)->svgData(), before);
     QCOMPARE(item.adjustablePointPos(2), QPointF(3, 4));
-    paintItem(item);
+    paintItem(item, QSize(100, 50));
     QCOMPARE(draws.size(), 1);
 }
 

@@ -1,19 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
-#include "domtestutils.h"
+#include "domsupport.h"
+#include "itemsupport.h"
 #include "tinysvgitem.h"
 #include "tinysvgitemtestaccess.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
-#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 #include <limits>
 
-using DomTestUtils::attributeOf;
-using DomTestUtils::canonical;
+using TestSupport::attributeOf;
+using TestSupport::canonical;
+using TestSupport::paintItem;
 
 namespace {
 
@@ -25,23 +24,9 @@ const QString SHAPES = QStringLiteral(R"(<svg viewBox="0 0 100 100">
   stroke-opacity="1" stroke-width="1"/>
 </svg>)");
 
-QString documentText(const TinySvgItem &item)
-{
-    return QString::fromUtf8(TinySvgItemTestAccess::document(item)->svgData());
-}
-
 QString exportedRoot(const TinySvgItem &item, const QString &name)
 {
     return attributeOf(item.toSvgText(), QString(), name);
-}
-
-void paintOnce(TinySvgItem &item)
-{
-    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QStyleOptionGraphicsItem option;
-    item.paint(&painter, &option, nullptr);
 }
 
 } // namespace
@@ -199,7 +184,7 @@ void tst_TinySvgItemStyle::styleChangeRedrawsNextFrame()
     TinySvgItem item(SHAPES);
     QVector<int> draws;
     TinySvgItemTestAccess::recordDraws(item, &draws);
-    paintOnce(item);
+    paintItem(item);
     QCOMPARE(draws.size(), 1);
 
     QSignalSpy spy(&item, &TinySvgItem::documentChanged);
@@ -211,14 +196,14 @@ void tst_TinySvgItemStyle::styleChangeRedrawsNextFrame()
     QCOMPARE(spy.count(), 5);
     // The setters do not repaint; the next paint draws the new style once.
     QCOMPARE(draws.size(), 1);
-    paintOnce(item);
+    paintItem(item);
     QCOMPARE(draws.size(), 2);
-    paintOnce(item);
+    paintItem(item);
     QCOMPARE(draws.size(), 2);
     // A setter that changes nothing keeps the cached frame.
     item.setFillColor(Qt::red);
     item.setOutlineWidth(2);
-    paintOnce(item);
+    paintItem(item);
     QCOMPARE(draws.size(), 2);
     QCOMPARE(spy.count(), 5);
 }

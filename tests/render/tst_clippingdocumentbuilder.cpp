@@ -1,23 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "clippingdocumentbuilder.h"
+#include "domsupport.h"
 
 #include <QDomDocument>
 #include <QtTest>
 
-namespace {
+using TestSupport::parsed;
 
-QDomDocument parse(const QString &text)
-{
-    QDomDocument document;
-    document.setContent(text);
-    return document;
-}
+namespace {
 
 // The built clipping document, parsed again as the document it becomes.
 QDomDocument clippingOf(const QString &picture)
 {
-    return parse(ClippingDocumentBuilder::build(parse(picture)));
+    return parsed(ClippingDocumentBuilder::build(parsed(picture)));
 }
 
 // "tag#id" for each element child of the document element, in order.
@@ -81,15 +77,15 @@ void tst_ClippingDocumentBuilder::keepsRootAttributesAndViewBox()
 
 void tst_ClippingDocumentBuilder::keepsDocumentType()
 {
-    const QString text = ClippingDocumentBuilder::build(parse(QStringLiteral(
+    const QString text = ClippingDocumentBuilder::build(parsed(QStringLiteral(
         R"(<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd">
 <svg viewBox="0 0 100 100"><clipPath><rect id="r"/></clipPath></svg>)")));
-    const QDomDocument clipping = parse(text);
+    const QDomDocument clipping = parsed(text);
     QCOMPARE(clipping.doctype().name(), QStringLiteral("svg"));
     QCOMPARE(clipping.doctype().publicId(), QStringLiteral("-//W3C//DTD SVG 1.1//EN"));
     QVERIFY(text.startsWith(QStringLiteral("<!DOCTYPE svg")));
 
-    const QString plain = ClippingDocumentBuilder::build(parse(
+    const QString plain = ClippingDocumentBuilder::build(parsed(
         QStringLiteral(R"(<svg viewBox="0 0 100 100"><clipPath><rect id="r"/></clipPath></svg>)")));
     QVERIFY(!plain.contains(QStringLiteral("DOCTYPE")));
     // One space of indentation per level.
@@ -158,7 +154,7 @@ void tst_ClippingDocumentBuilder::copiesWholeSubtrees()
 void tst_ClippingDocumentBuilder::degenerateInput()
 {
     QCOMPARE(ClippingDocumentBuilder::build(QDomDocument()), QString());
-    QCOMPARE(ClippingDocumentBuilder::build(parse(QStringLiteral("not svg at all"))), QString());
+    QCOMPARE(ClippingDocumentBuilder::build(parsed(QStringLiteral("not svg at all"))), QString());
 
     // Without clip paths only the root remains.
     const QDomDocument clipping =
@@ -179,7 +175,7 @@ void tst_ClippingDocumentBuilder::deepNestingStaysBounded()
         text += QStringLiteral("</clipPath>");
     text += QStringLiteral("</svg>");
 
-    const QString clipping = ClippingDocumentBuilder::build(parse(text));
+    const QString clipping = ClippingDocumentBuilder::build(parsed(text));
     QVERIFY(clipping.startsWith(QStringLiteral("<svg>\n <rect/>\n <clipPath>")));
     QVERIFY(clipping.size() < 32 * 1024 * 1024);
 }

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
+#include "imagesupport.h"
 #include "svgdocument.h"
 
 #include <QBuffer>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using TestSupport::paintDocument;
 
 namespace {
 
@@ -16,15 +18,6 @@ const char *movingSquare = R"(<svg viewBox="0 0 100 20">
                     begin="0s" dur="2s" fill="freeze"/>
  </rect>
 </svg>)";
-
-QImage render(SvgDocument &document, int time, const QSize &size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    document.paint(&painter, time);
-    return image;
-}
 
 // Left edge of the first blue run on the row y.
 int blueStart(const QImage &image, int y)
@@ -95,7 +88,7 @@ void tst_SvgDocumentPaint::animateTransformFollowsTime()
     QFETCH(int, left);
     SvgDocument document(QString::fromUtf8(movingSquare));
     QVERIFY(!document.isAnimated());
-    const int start = blueStart(render(document, time, QSize(100, 20)), 5);
+    const int start = blueStart(paintDocument(document, time, QSize(100, 20)), 5);
     // The renderer reads its clock a moment after it is set.
     QVERIFY2(qAbs(start - left) <= 1, qPrintable(QString::number(start)));
 }
@@ -103,8 +96,8 @@ void tst_SvgDocumentPaint::animateTransformFollowsTime()
 void tst_SvgDocumentPaint::clockIsSetAbsolutely()
 {
     SvgDocument document(QString::fromUtf8(movingSquare));
-    render(document, 5000, QSize(100, 20));
-    const QImage again = render(document, 1000, QSize(100, 20));
+    paintDocument(document, 5000, QSize(100, 20));
+    const QImage again = paintDocument(document, 1000, QSize(100, 20));
     QVERIFY(qAbs(blueStart(again, 5) - 40) <= 1);
 }
 
@@ -113,7 +106,7 @@ void tst_SvgDocumentPaint::drawsIntoFractionalBounds()
     SvgDocument document(QStringLiteral(
         R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#0000ff"/></svg>)"));
     document.setBounds(QRectF(0, 0, 100.9, 50.2));
-    const QImage image = render(document, 0, QSize(120, 60));
+    const QImage image = paintDocument(document, 0, QSize(120, 60));
     QCOMPARE(qBlue(image.pixel(99, 49)), 255);
     QCOMPARE(qAlpha(image.pixel(102, 25)), 0);
     QCOMPARE(qAlpha(image.pixel(50, 52)), 0);
@@ -123,12 +116,8 @@ void tst_SvgDocumentPaint::rejectedTextDrawsNothing()
 {
     SvgDocument document(QStringLiteral("<svg><rect"));
     document.setBounds(QRectF(0, 0, 10, 10));
-    const QImage image = render(document, 0, QSize(10, 10));
-    QCOMPARE(image, [] {
-        QImage empty(10, 10, QImage::Format_ARGB32_Premultiplied);
-        empty.fill(Qt::transparent);
-        return empty;
-    }());
+    const QImage image = paintDocument(document, 0, QSize(10, 10));
+    QCOMPARE(image, TestSupport::transparentImage(QSize(10, 10)));
     QVERIFY(document.svgData().startsWith("<svg"));
 }
 
@@ -171,7 +160,7 @@ void tst_SvgDocumentPaint::noFileIsRead()
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     SvgDocument document(svg.replace(QStringLiteral("CANARY"), dir.path()));
-    const QImage image = render(document, 0, QSize(10, 10));
+    const QImage image = paintDocument(document, 0, QSize(10, 10));
     QDir::setCurrent(previous);
     QVERIFY(!hasRed(image));
 }
@@ -184,7 +173,7 @@ void tst_SvgDocumentPaint::dataImagesStillDraw()
             R"(<image xlink:href="data:image/png;base64,%1" width="10" height="10"/></svg>)")
             .arg(QString::fromLatin1(pngOf(Qt::red).toBase64()));
     SvgDocument document(svg);
-    QVERIFY(hasRed(render(document, 0, QSize(10, 10))));
+    QVERIFY(hasRed(paintDocument(document, 0, QSize(10, 10))));
 }
 
 void tst_SvgDocumentPaint::syncbaseBeginPlaysAfterItsReference_data()
@@ -207,7 +196,7 @@ void tst_SvgDocumentPaint::syncbaseBeginPlaysAfterItsReference()
   <animate id="a" attributeName="width" from="10" to="10" begin="0s" dur="1s"/>
   <animate attributeName="fill" from="#0000ff" to="#00ff00" begin="a.end" dur="1s" fill="freeze"/>
  </rect></svg>)"));
-    const QImage image = render(document, time, QSize(10, 10));
+    const QImage image = paintDocument(document, time, QSize(10, 10));
     QCOMPARE(image.pixelColor(5, 5), color);
 }
 

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
+#include "imagesupport.h"
 #include "svgrenderer.h"
 
 #include <QImage>
@@ -53,8 +54,7 @@ void tst_SvgRenderer::reportsUnsupported()
 
 void tst_SvgRenderer::renderLeavesDeviceUnchanged()
 {
-    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = TestSupport::transparentImage(QSize(40, 40));
     {
         QPainter painter(&image);
         painter.fillRect(QRect(5, 5, 10, 10), Qt::blue);

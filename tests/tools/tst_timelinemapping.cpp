@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
+#include "imagesupport.h"
+#include "itemsupport.h"
 #include "timelinemapping.h"
 
 #include <svgstage/svgdocument.h>
 #include <svgstage/tinysvgitem.h>
 
 #include <QImage>
-#include <QPainter>
-#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 #include <limits>
@@ -27,13 +27,6 @@ const QString TIMED = QStringLiteral(R"(<svg viewBox="0 0 100 100">
   <animateColor id="CONCLUSION" attributeName="fill" from="#0000ff" to="#00ff00" begin="2s" dur="1s" fill="freeze"/>
  </rect>
 </svg>)");
-
-QImage blankFrame()
-{
-    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 // Pixels of \a a and \a b that differ clearly. QtSvg's animation clock runs on
 // the wall clock from the moment the time is set, so a frame may be drawn a
@@ -175,26 +168,15 @@ void tst_TimelineMapping::matchesTheItem()
     item.setCurrentTime(itemTime);
     const int documentTime = TimelineMapping::of(item).documentTime(itemTime);
 
-    QImage shown = blankFrame();
-    {
-        QPainter painter(&shown);
-        QStyleOptionGraphicsItem option;
-        item.paint(&painter, &option, nullptr);
-    }
-    QImage expected = blankFrame();
-    {
-        QPainter painter(&expected);
-        SvgDocument(TIMED).paint(&painter, documentTime);
-    }
+    const QImage shown = TestSupport::paintItem(item);
+    SvgDocument reference(TIMED);
+    const QImage expected = TestSupport::paintDocument(reference, documentTime, QSize(100, 100));
     QCOMPARE(clearlyDifferentPixels(shown, expected), 0);
 
     // A frame 300 ms later does not pass for it, so a wrong document time
     // cannot match by chance.
-    QImage other = blankFrame();
-    {
-        QPainter painter(&other);
-        SvgDocument(TIMED).paint(&painter, documentTime + 300);
-    }
+    SvgDocument later(TIMED);
+    const QImage other = TestSupport::paintDocument(later, documentTime + 300, QSize(100, 100));
     QVERIFY(clearlyDifferentPixels(other, expected) > 20);
 }
 

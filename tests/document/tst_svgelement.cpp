@@ -277,7 +277,8 @@ void tst_SvgElement::batchFindsTheSamePaths()
         "<rect id='r3'/></g><rect id='r4'/><defs><stop id='s'/></defs><rect id='r5'/></svg>")));
     const QDomNode root = dom.documentElement();
     std::vector<QDomNode> nodes;
-    for (const char *id : {"a", "r0", "r1", "b", "r2", "r3", "r4", "s", "r5", "r1", "r4", "a", "r2"})
+    for (const char *id :
+         {"a", "r0", "r1", "b", "r2", "r3", "r4", "s", "r5", "r1", "r4", "a", "r2"})
         nodes.push_back(TestSupport::findById(root, QLatin1String(id)));
     std::vector<SvgElement> plain;
     for (const QDomNode &node : nodes)

@@ -4,6 +4,7 @@
 #include "animationdetector.h"
 #include "animationplayer.h"
 #include "domparser.h"
+#include "domsupport.h"
 #include "svgdocument.h"
 #include "svgelement.h"
 
@@ -16,18 +17,7 @@ namespace {
 
 const QString NONE = QStringLiteral("(none)");
 
-QDomElement findById(const QDomNode &node, const QString &id)
-{
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        const QDomElement element = child.toElement();
-        if (!element.isNull() && element.attribute(QStringLiteral("id")) == id)
-            return element;
-        const QDomElement found = findById(child, id);
-        if (!found.isNull())
-            return found;
-    }
-    return QDomElement();
-}
+using TestSupport::findById;
 
 // The attribute as the renderer will read it: from the document text.
 QString attributeInText(const SvgDocument &document, const QString &id,

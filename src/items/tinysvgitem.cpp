@@ -487,6 +487,11 @@ int TinySvgItem::outlineWidth() const
 
 // ---- Export ----
 
+bool TinySvgItem::gradientsAvailableForAdjustment() const
+{
+    return m_document->gradientsAvailableForAdjustment();
+}
+
 QString TinySvgItem::toSvgText() const
 {
     // The source text, not the document's: the export carries no values of
@@ -537,23 +542,36 @@ int TinySvgItem::adjustablePointCount() const
     return m_document->elementsByTag(SvgDocument::ADJUSTABLE_POINT).count();
 }
 
-QPointF TinySvgItem::adjustablePointPos(int index) const
+// QDomNodeList::item() does not check negative indices, so every lookup of a
+// point by index goes through this one.
+QDomElement TinySvgItem::pointElement(int index) const
 {
     const QDomNodeList points = m_document->elementsByTag(SvgDocument::ADJUSTABLE_POINT);
     if (index < 0 || index >= points.count())
+        return QDomElement();
+    return points.item(index).toElement();
+}
+
+QPointF TinySvgItem::adjustablePointPos(int index) const
+{
+    const QDomElement point = pointElement(index);
+    if (point.isNull())
         return QPointF(0, 0);
-    const QDomElement point = points.item(index).toElement();
     return QPointF(point.attribute(SvgDocument::POS_X).toDouble(),
                    point.attribute(SvgDocument::POS_Y).toDouble());
+}
+
+QString TinySvgItem::adjustablePointId(int index) const
+{
+    return pointElement(index).attribute(QStringLiteral("id"));
 }
 
 QRectF TinySvgItem::adjustablePointBounds(int index) const
 {
     const QRectF bounds = m_document->bounds();
-    const QDomNodeList points = m_document->elementsByTag(SvgDocument::ADJUSTABLE_POINT);
-    if (index < 0 || index >= points.count())
+    const QDomElement point = pointElement(index);
+    if (point.isNull())
         return bounds;
-    const QDomElement point = points.item(index).toElement();
     const qreal left = limitOr(point, QStringLiteral("minX"), bounds.left());
     const qreal top = limitOr(point, QStringLiteral("minY"), bounds.top());
     const qreal right = limitOr(point, QStringLiteral("maxX"), bounds.left() + bounds.width());
@@ -564,10 +582,7 @@ QRectF TinySvgItem::adjustablePointBounds(int index) const
 
 void TinySvgItem::setAdjustablePointPos(int index, QPointF pos)
 {
-    const QDomNodeList points = m_document->elementsByTag(SvgDocument::ADJUSTABLE_POINT);
-    QString id;
-    if (index >= 0 && index < points.count())
-        id = points.item(index).toElement().attribute(QStringLiteral("id"));
+    const QString id = adjustablePointId(index);
 
     // The document's bounds, not the point's own limits: a host that honours
     // those clamps to adjustablePointBounds() first.

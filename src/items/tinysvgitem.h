@@ -16,6 +16,7 @@
 
 class CachedDrawer;
 class DrawContext;
+class QDomElement;
 class QImage;
 class StylingObject;
 class SvgDocument;
@@ -100,6 +101,9 @@ public:
     /// 0 until set.
     int outlineWidth() const;
 
+    /// Whether the fill colour also recolours linear gradients of the picture.
+    bool gradientsAvailableForAdjustment() const;
+
     /// The item's source text with its current style on the root svg element
     /// and the current positions of its adjustable points.
     QString toSvgText() const;
@@ -115,6 +119,9 @@ public:
     /// The point's own limits, defaulting to the document's bounds; not
     /// normalised. The document's bounds for an index out of range.
     QRectF adjustablePointBounds(int index) const;
+    /// The point's id, by which it is moved; empty for a point without one
+    /// (which cannot be moved) and for an index out of range.
+    QString adjustablePointId(int index) const;
     /// Moves the point to \a pos clamped into the document's bounds, emits
     /// documentChanged() and redraws on the next paint. A point without an id
     /// or an index out of range changes nothing.
@@ -162,6 +169,7 @@ private:
     FrameTime frameTime() const;
     void drawPicture(DrawContext *context);
     void styleChanged();
+    QDomElement pointElement(int index) const;
 
     QString m_svgText;
     std::shared_ptr<SvgDocument> m_document;

@@ -62,6 +62,12 @@ void tst_TinySvgItemPoints::position()
     QCOMPARE(item.adjustablePointPos(-1), QPointF(0, 0));
     QCOMPARE(item.adjustablePointPos(3), QPointF(0, 0));
     QCOMPARE(item.adjustablePointPos(std::numeric_limits<int>::max()), QPointF(0, 0));
+
+    QCOMPARE(item.adjustablePointId(0), QStringLiteral("p1"));
+    QCOMPARE(item.adjustablePointId(1), QStringLiteral("p2"));
+    QCOMPARE(item.adjustablePointId(2), QString());
+    QCOMPARE(item.adjustablePointId(-1), QString());
+    QCOMPARE(item.adjustablePointId(3), QString());
 }
 
 void tst_TinySvgItemPoints::limits_data()

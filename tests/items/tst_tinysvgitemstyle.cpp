@@ -218,6 +218,9 @@ void tst_TinySvgItemStyle::gradientsFollowFill()
  <rect id="shaded" width="50" height="50" fill="url(#g)"/>
  <rect id="plain" x="50" width="50" height="50" fill="#000000"/>
 </svg>)svg"));
+    QVERIFY(item.gradientsAvailableForAdjustment());
+    QVERIFY(!TinySvgItem(QStringLiteral(R"(<svg viewBox="0 0 1 1"/>)"))
+                 .gradientsAvailableForAdjustment());
     QSignalSpy spy(&item, &TinySvgItem::documentChanged);
     item.setFillColor(QColor(200, 200, 200));
     QCOMPARE(spy.count(), 1);

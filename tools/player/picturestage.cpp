@@ -5,40 +5,13 @@
 #include "pointhandle.h"
 
 #include <svgstage/cachetype.h>
-#include <svgstage/svgdocument.h>
 #include <svgstage/tinysvgitem.h>
 
-#include <QDomElement>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QPen>
 
 #include <memory>
-
-namespace {
-
-// What the item does not tell: whether its fill colour reaches gradients, and
-// the ids of its points. A second document of the same text, prepared as the
-// item prepares its own, has the same points in the same order.
-struct PictureFacts
-{
-    bool adjustableGradients = false;
-    QStringList pointIds;
-};
-
-PictureFacts readFacts(const QString &svgText)
-{
-    PictureFacts facts;
-    SvgDocument document(svgText);
-    document.prepareAdjustedGradients();
-    facts.adjustableGradients = document.gradientsAvailableForAdjustment();
-    const QDomNodeList points = document.elementsByTag(SvgDocument::ADJUSTABLE_POINT);
-    for (int i = 0; i < points.count(); ++i)
-        facts.pointIds.append(points.item(i).toElement().attribute(QStringLiteral("id")));
-    return facts;
-}
-
-} // namespace
 
 PictureStage::PictureStage(QObject *parent) : QObject(parent), m_scene(new QGraphicsScene(this))
 {
@@ -98,9 +71,11 @@ bool PictureStage::setPicture(const QString &svgText)
     }
     removeItem();
 
-    const PictureFacts facts = readFacts(svgText);
     m_sourceText = svgText;
-    m_adjustableGradients = facts.adjustableGradients;
+    m_adjustableGradients = item->gradientsAvailableForAdjustment();
+    QStringList pointIds;
+    for (int i = 0; i < item->adjustablePointCount(); ++i)
+        pointIds.append(item->adjustablePointId(i));
     m_item = item.release();
     m_scene->addItem(m_item);
     connect(m_item, &TinySvgItem::documentChanged, this, [this] {
@@ -109,7 +84,7 @@ bool PictureStage::setPicture(const QString &svgText)
         m_item->update();
         Q_EMIT documentChanged();
     });
-    createHandles(facts.pointIds);
+    createHandles(pointIds);
     Q_EMIT pictureChanged();
     return true;
 }

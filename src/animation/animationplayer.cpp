@@ -107,9 +107,8 @@ private:
 // attribute allocates, and most attributes keep their value from frame to
 // frame (before their animation begins, once it holds). Returns whether the
 // attribute changed.
-bool write(const QDomNode &node, const QString &name, const QString &value)
+bool write(QDomElement &element, const QString &name, const QString &value)
 {
-    QDomElement element = node.toElement();
     if (element.isNull())
         return false;
     const QDomAttr current = element.attributeNode(name);
@@ -119,14 +118,13 @@ bool write(const QDomNode &node, const QString &name, const QString &value)
     return true;
 }
 
-bool restore(const QDomNode &node, const AnimatableAttribute &animation)
+bool restore(QDomElement &element, const AnimatableAttribute &animation)
 {
-    QDomElement element = node.toElement();
     if (element.isNull())
         return false;
     const QString value = animation.defaultValue();
     if (!value.isEmpty())
-        return write(node, animation.attributeName(), value);
+        return write(element, animation.attributeName(), value);
     if (!element.hasAttribute(animation.attributeName()))
         return false;
     element.removeAttribute(animation.attributeName());
@@ -168,14 +166,18 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
             plan->m_slotOf[i] = targets.size() - 1;
             plan->m_lastOfSlot.back() = std::max(plan->m_lastOfSlot.back(), i);
         }
-        plan->m_nodes = LocationResolver::resolve(root, targets);
+        const std::vector<QDomNode> nodes = LocationResolver::resolve(root, targets);
+        plan->m_nodes.clear();
+        plan->m_nodes.reserve(nodes.size());
+        for (const QDomNode &node : nodes)
+            plan->m_nodes.push_back(node.toElement());
         plan->m_registry = animations.data();
         plan->m_count = count;
         plan->m_root = root;
     }
     const std::vector<size_t> &slotOf = plan->m_slotOf;
     const std::vector<size_t> &lastOfSlot = plan->m_lastOfSlot;
-    const std::vector<QDomNode> &nodes = plan->m_nodes;
+    std::vector<QDomElement> &nodes = plan->m_nodes;
     const size_t slotCount = nodes.size();
 
     // Selection, in registry order: the last active animation governs; when

@@ -5,6 +5,7 @@
 
 #include "writtenattributes.h"
 
+#include <QDomElement>
 #include <QDomNode>
 #include <QString>
 
@@ -45,7 +46,9 @@ public:
         QDomNode m_root;
         std::vector<size_t> m_slotOf;
         std::vector<size_t> m_lastOfSlot;
-        std::vector<QDomNode> m_nodes;
+        // Elements rather than nodes: making an element handle of a node
+        // writes to the node, which in a large tree is rarely in the cache.
+        std::vector<QDomElement> m_nodes;
     };
 
     /// Applies \a animations (in registry order) at \a time (ms) to the DOM

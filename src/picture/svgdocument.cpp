@@ -110,6 +110,9 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
     , m_writeBack(std::make_unique<DomWriteBack>())
     , m_caches(std::make_unique<Caches>())
 {
+    // The encoder reserves three bytes a character; the text is kept for the
+    // document's life.
+    m_svgData.squeeze();
     // The text is held as UTF-8, but both QDom and QtSvg decode by the XML
     // declaration: one that names another encoding is made to tell the truth.
     XmlEncoding::declareUtf8(m_svgData);
@@ -158,7 +161,7 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
         if (hasStartTag(svgText, ADJUSTABLE_POINT))
             detectAdjustablePoints();
         m_hasClipping = hasStartTag(svgText, QStringLiteral("clipPath"));
-        const QString text = QString::fromUtf8(currentText());
+        const QByteArray text = currentText();
         m_needsComposition = SymbolInstancer::mayApply(text) || MaskCompositor::mayApply(text);
         m_skippedElements = SkippedElements::find(m_domDocument);
     }

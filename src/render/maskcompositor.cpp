@@ -381,6 +381,11 @@ bool MaskCompositor::mayApply(const QString &text)
     return text.contains(QLatin1String("<mask"));
 }
 
+bool MaskCompositor::mayApply(const QByteArray &text)
+{
+    return text.contains("<mask");
+}
+
 void MaskCompositor::paint(QPainter *painter, const QRectF &bounds, const QString &text,
                            const Renderer &renderer)
 {

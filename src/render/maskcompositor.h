@@ -4,6 +4,7 @@
 #define SVGSTAGE_MASKCOMPOSITOR_H
 
 #include <QRectF>
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -29,6 +30,8 @@ public:
 
     /// Whether \a text may hold a masked element (a cheap look at the text).
     static bool mayApply(const QString &text);
+    /// The same look at UTF-8 text, which spares decoding a large text.
+    static bool mayApply(const QByteArray &text);
     /// Draws \a text into \a bounds of \a painter through \a renderer,
     /// masked elements through their masks.
     static void paint(QPainter *painter, const QRectF &bounds, const QString &text,

@@ -280,6 +280,14 @@ bool SymbolInstancer::mayApply(const QString &text)
     return first >= 0 && text.indexOf(QLatin1String("<svg"), first + 4) >= 0;
 }
 
+bool SymbolInstancer::mayApply(const QByteArray &text)
+{
+    if (text.contains("<symbol"))
+        return true;
+    const int first = text.indexOf("<svg");
+    return first >= 0 && text.indexOf("<svg", first + 4) >= 0;
+}
+
 bool SymbolInstancer::apply(QString &text)
 {
     if (!mayApply(text))

@@ -3,6 +3,7 @@
 #ifndef SVGSTAGE_SYMBOLINSTANCER_H
 #define SVGSTAGE_SYMBOLINSTANCER_H
 
+#include <QByteArray>
 #include <QString>
 
 /// Rewrites what QtSvg does not place itself into groups it draws: each `use`
@@ -16,6 +17,8 @@ class SymbolInstancer
 public:
     /// Whether \a text may hold anything to rewrite (a cheap look at the text).
     static bool mayApply(const QString &text);
+    /// The same look at UTF-8 text, which spares decoding a large text.
+    static bool mayApply(const QByteArray &text);
     /// Rewrites \a text in place; false when nothing was rewritten. Symbols
     /// used inside symbols are placed too, to a bounded depth and size.
     static bool apply(QString &text);

@@ -288,7 +288,7 @@ void SmilAnimations::readBase(Slot &slot, QDomElement target)
         slot.underlying = AnimatedValue();
 }
 
-const std::vector<QDomElement> &SmilAnimations::resolve(const QDomNode &root)
+std::vector<QDomElement> &SmilAnimations::resolve(const QDomNode &root)
 {
     // A parse of the text gives new nodes; until then the ones found stay valid.
     if (!m_resolvedRoot.isNull() && m_resolvedRoot == root)
@@ -326,13 +326,15 @@ AnimatedValue SmilAnimations::evaluate(const Slot &slot)
     std::stable_sort(m_layers.begin(), m_layers.end(), [this](int a, int b) {
         return m_states[a].intervalBegin < m_states[b].intervalBegin;
     });
-    AnimatedValue value = slot.underlying;
+    AnimatedValue value;
+    const AnimatedValue *below = &slot.underlying;
     for (const int layer : m_layers) {
         const TimedState &state = m_states[layer];
         double fraction = 0;
         if (std::isfinite(state.simpleDuration) && state.simpleDuration > 0)
             fraction = std::clamp(state.simpleTime / state.simpleDuration, 0.0, 1.0);
-        value = m_animations[layer].function->valueAt(fraction, state.iteration, value);
+        value = m_animations[layer].function->valueAt(fraction, state.iteration, *below);
+        below = &value;
     }
     return value;
 }
@@ -346,21 +348,23 @@ bool SmilAnimations::write(Slot &slot, int index, QDomElement &element, const QS
         UseReferences::show(root, uses, slot.definitionId, visible, written);
         return true;
     }
+    // apply() has just read the attribute into the slot: the tree is not
+    // asked again, since a look-up in a large tree costs a cache miss or more.
     if (absent) {
-        if (!element.hasAttribute(slot.attribute))
+        if (!slot.present)
             return false;
         element.removeAttribute(slot.attribute);
         slot.written = QString();
+        slot.present = false;
         if (written)
             written->emplace_back(element, slot.attribute, index, false, QString());
         return true;
     }
-    if (element.hasAttribute(slot.attribute) && element.attribute(slot.attribute) == text) {
-        slot.written = text;
+    if (slot.present && slot.written == text)
         return false;
-    }
     element.setAttribute(slot.attribute, text);
     slot.written = text;
+    slot.present = true;
     if (written)
         written->emplace_back(element, slot.attribute, index, true, text);
     return true;
@@ -371,7 +375,9 @@ bool SmilAnimations::apply(const QDomNode &root, double time, const UseMap &uses
 {
     if (m_slots.empty())
         return false;
-    const std::vector<QDomElement> &nodes = resolve(root);
+    // Handles are used in place: copying one writes to its node, which in a
+    // large tree is rarely in the cache.
+    std::vector<QDomElement> &nodes = resolve(root);
 
     m_states.resize(m_animations.size());
     for (size_t i = 0; i < m_animations.size(); ++i) {
@@ -383,16 +389,16 @@ bool SmilAnimations::apply(const QDomNode &root, double time, const UseMap &uses
     for (Slot &slot : m_slots) {
         if (slot.kind == Slot::Motion)
             continue;
-        QDomElement element = nodes[slot.target];
+        QDomElement &element = nodes[slot.target];
         if (element.isNull())
             continue;
 
         if (!slot.routedToUses) {
             // Someone else (a style adjustment) wrote the attribute since the
             // last frame: that is its base from now on.
-            const QString current = element.hasAttribute(slot.attribute)
-                ? element.attribute(slot.attribute)
-                : QString();
+            const QDomAttr attribute = element.attributeNode(slot.attribute);
+            slot.present = !attribute.isNull();
+            const QString current = slot.present ? attribute.value() : QString();
             if (current != slot.written || current.isNull() != slot.written.isNull()) {
                 slot.base = current;
                 slot.written = current;

@@ -111,6 +111,8 @@ private:
         AnimatedValue underlying;
         // What the DOM held after the last write; null when the attribute was absent.
         QString written;
+        // Whether the DOM has the attribute, as the frame's first look found it.
+        bool present = false;
         // A definition's visibility goes to the use elements that show it.
         bool routedToUses = false;
         QString definitionId;
@@ -118,7 +120,7 @@ private:
 
     void build(QDomDocument &dom, const QStringList &names);
     void readBase(Slot &slot, QDomElement target);
-    const std::vector<QDomElement> &resolve(const QDomNode &root);
+    std::vector<QDomElement> &resolve(const QDomNode &root);
     // The sandwich of the slot at the time the states were taken for; null
     // when no animation is active or frozen.
     AnimatedValue evaluate(const Slot &slot);

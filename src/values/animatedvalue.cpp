@@ -259,6 +259,7 @@ QString AnimatedValue::toString() const
     case ValueKind::ViewBox:
     case ValueKind::Points: {
         QString text;
+        text.reserve(int(m_numbers.size()) * 8);
         const bool pairs = m_kind == ValueKind::Points;
         for (size_t i = 0; i < m_numbers.size(); ++i) {
             if (i > 0)

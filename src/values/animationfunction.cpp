@@ -333,21 +333,29 @@ AnimationFunction::Position AnimationFunction::locate(double fraction, int count
     return position;
 }
 
-AnimatedValue AnimationFunction::valueAtIndex(int index, const AnimatedValue &underlying) const
+const AnimatedValue &AnimationFunction::valueAtIndex(int index, const AnimatedValue &underlying,
+                                                    AnimatedValue &made) const
 {
     if (index > 0 || m_form != Form::To)
         return m_values[size_t(index)];
     const AnimatedValue &to = m_values.back();
     if (m_kind == ValueKind::Motion) {
         const QTransform below = underlying.toTransform();
-        return AnimatedValue::fromMotion(below.dx(), below.dy(), 0);
+        made = AnimatedValue::fromMotion(below.dx(), below.dy(), 0);
+        return made;
     }
-    if (underlying.isNull())
-        return isInterpolable(m_kind) ? to.zero() : to;
+    if (underlying.isNull()) {
+        if (!isInterpolable(m_kind))
+            return to;
+        made = to.zero();
+        return made;
+    }
     // A transform list below that is not one transform of this type cannot be
     // blended into it; the animation starts from the type's zero instead.
-    if (m_kind == ValueKind::Transform && !AnimatedValue::isCompatible(underlying, to))
-        return to.zero();
+    if (m_kind == ValueKind::Transform && !AnimatedValue::isCompatible(underlying, to)) {
+        made = to.zero();
+        return made;
+    }
     return underlying;
 }
 
@@ -355,10 +363,12 @@ AnimatedValue AnimationFunction::simpleValue(double fraction, const AnimatedValu
 {
     const int count = int(m_values.size());
     const Position position = locate(fraction, count);
-    const AnimatedValue from = valueAtIndex(position.index, underlying);
+    AnimatedValue madeFrom;
+    const AnimatedValue &from = valueAtIndex(position.index, underlying, madeFrom);
     if (position.local <= 0 || position.index + 1 >= count)
         return from;
-    return AnimatedValue::interpolate(from, valueAtIndex(position.index + 1, underlying),
+    AnimatedValue madeTo;
+    return AnimatedValue::interpolate(from, valueAtIndex(position.index + 1, underlying, madeTo),
                                       position.local);
 }
 
@@ -408,8 +418,10 @@ AnimatedValue AnimationFunction::motionValue(double fraction, qint64 iteration,
     double direction = 0;
     if (count > 1) {
         const int segment = std::min(position.index, count - 2);
-        direction = directionOf(pointOf(valueAtIndex(segment, underlying)),
-                                pointOf(valueAtIndex(segment + 1, underlying)));
+        AnimatedValue madeFrom;
+        AnimatedValue madeTo;
+        direction = directionOf(pointOf(valueAtIndex(segment, underlying, madeFrom)),
+                                pointOf(valueAtIndex(segment + 1, underlying, madeTo)));
     }
     if (m_accumulate && iteration > 0)
         point += double(iteration) * pointOf(m_values.back());

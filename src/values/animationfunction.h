@@ -90,7 +90,10 @@ private:
     AnimatedValue parseValue(const QString &text, const QColor &currentColor, bool &ok,
                              bool &stepOnly) const;
     Position locate(double fraction, int count) const;
-    AnimatedValue valueAtIndex(int index, const AnimatedValue &underlying) const;
+    // The value at \a index: one of the values, or one made from \a underlying
+    // into \a made. A frame takes many; copying each would allocate.
+    const AnimatedValue &valueAtIndex(int index, const AnimatedValue &underlying,
+                                      AnimatedValue &made) const;
     AnimatedValue simpleValue(double fraction, const AnimatedValue &underlying) const;
     AnimatedValue motionValue(double fraction, qint64 iteration,
                               const AnimatedValue &underlying) const;

@@ -3,8 +3,8 @@
 #ifndef SVGSTAGE_MASKCOMPOSITOR_H
 #define SVGSTAGE_MASKCOMPOSITOR_H
 
-#include <QRectF>
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
 
 #include <functional>

@@ -334,7 +334,7 @@ AnimationFunction::Position AnimationFunction::locate(double fraction, int count
 }
 
 const AnimatedValue &AnimationFunction::valueAtIndex(int index, const AnimatedValue &underlying,
-                                                    AnimatedValue &made) const
+                                                     AnimatedValue &made) const
 {
     if (index > 0 || m_form != Form::To)
         return m_values[size_t(index)];

@@ -280,9 +280,13 @@ void SmilAnimations::readBase(Slot &slot, QDomElement target)
     slot.written = slot.base;
     const QString below = slot.base.isNull() ? SmilProperties::baseValue(target, name) : slot.base;
     bool ok = false;
-    QColor currentColor(SmilProperties::baseValue(target, QStringLiteral("color")));
-    if (!currentColor.isValid())
-        currentColor = Qt::black;
+    // Only a colour reads currentColor; finding it walks up to the root.
+    QColor currentColor = Qt::black;
+    if (slot.valueKind == ValueKind::Color) {
+        const QColor inherited(SmilProperties::baseValue(target, QStringLiteral("color")));
+        if (inherited.isValid())
+            currentColor = inherited;
+    }
     slot.underlying = AnimatedValue::parse(slot.valueKind, below, &ok, currentColor);
     if (!ok && slot.kind == Slot::Transform)
         slot.underlying = AnimatedValue();

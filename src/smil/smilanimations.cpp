@@ -178,6 +178,7 @@ void SmilAnimations::build(QDomDocument &dom, const QStringList &names)
         animation.spec = functionSpecOf(entry);
         if (!targeted[i] || !m_timing->isValid(int(i)))
             continue;
+        animation.mentionsPoint = mentionsPoint(animation.spec);
 
         const QString &elementName = animation.spec.elementName;
         const Slot::Kind kind = kinds[i];
@@ -198,7 +199,7 @@ void SmilAnimations::build(QDomDocument &dom, const QStringList &names)
         animation.function = std::make_unique<AnimationFunction>(animation.spec, animation.kind);
         // Values with adjustable point tokens read only once the tokens are
         // replaced (updateValueTexts).
-        if (!animation.function->isValid() && !mentionsPoint(animation.spec))
+        if (!animation.function->isValid() && !animation.mentionsPoint)
             continue;
 
         const SvgElement handle(entry.target, root);
@@ -493,7 +494,7 @@ bool SmilAnimations::changesAfterEnd() const
 void SmilAnimations::updateValueTexts(const std::function<QString(const QString &)> &replace)
 {
     for (Animation &animation : m_animations) {
-        if (animation.slot < 0)
+        if (animation.slot < 0 || !animation.mentionsPoint)
             continue;
         AnimationFunctionSpec spec = animation.spec;
         bool differs = false;

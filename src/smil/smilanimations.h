@@ -91,6 +91,8 @@ private:
         AnimationFunctionSpec spec;
         ValueKind kind = ValueKind::Text;
         std::unique_ptr<AnimationFunction> function;
+        // Whether a value names an adjustable point: only those change when one moves.
+        bool mentionsPoint = false;
     };
 
     // One animated attribute of one element, and the sandwich of its animations.

@@ -167,18 +167,18 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
             plan->m_lastOfSlot.back() = std::max(plan->m_lastOfSlot.back(), i);
         }
         const std::vector<QDomNode> nodes = LocationResolver::resolve(root, targets);
-        plan->m_nodes.clear();
-        plan->m_nodes.reserve(nodes.size());
+        plan->m_elements.clear();
+        plan->m_elements.reserve(nodes.size());
         for (const QDomNode &node : nodes)
-            plan->m_nodes.push_back(node.toElement());
+            plan->m_elements.push_back(node.toElement());
         plan->m_registry = animations.data();
         plan->m_count = count;
         plan->m_root = root;
     }
     const std::vector<size_t> &slotOf = plan->m_slotOf;
     const std::vector<size_t> &lastOfSlot = plan->m_lastOfSlot;
-    std::vector<QDomElement> &nodes = plan->m_nodes;
-    const size_t slotCount = nodes.size();
+    std::vector<QDomElement> &elements = plan->m_elements;
+    const size_t slotCount = elements.size();
 
     // Selection, in registry order: the last active animation governs; when
     // none is active, the holding one with the latest end, the earliest
@@ -209,8 +209,9 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
         const std::shared_ptr<AnimatableAttribute> &animation = animations[i];
         const QString value = animation->valueForTime(time);
         if ((!handler || !handler(root, animation, value))
-            && write(nodes[slot], animation->attributeName(), value) && written)
-            written->emplace_back(nodes[slot], animation->attributeName(), int(slot), true, value);
+            && write(elements[slot], animation->attributeName(), value) && written)
+            written->emplace_back(elements[slot], animation->attributeName(), int(slot), true,
+                                  value);
     }
 
     // Every attribute that nothing governs goes back to its load-time text, so
@@ -220,9 +221,9 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
             continue;
         const std::shared_ptr<AnimatableAttribute> &animation = animations[lastOfSlot[slot]];
         if ((!handler || !handler(root, animation, animation->defaultValue()))
-            && restore(nodes[slot], *animation) && written) {
+            && restore(elements[slot], *animation) && written) {
             const QString value = animation->defaultValue();
-            written->emplace_back(nodes[slot], animation->attributeName(), int(slot),
+            written->emplace_back(elements[slot], animation->attributeName(), int(slot),
                                   !value.isEmpty(), value);
         }
     }

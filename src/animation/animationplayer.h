@@ -48,7 +48,7 @@ public:
         std::vector<size_t> m_lastOfSlot;
         // Elements rather than nodes: making an element handle of a node
         // writes to the node, which in a large tree is rarely in the cache.
-        std::vector<QDomElement> m_nodes;
+        std::vector<QDomElement> m_elements;
     };
 
     /// Applies \a animations (in registry order) at \a time (ms) to the DOM

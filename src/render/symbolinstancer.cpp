@@ -270,22 +270,26 @@ QString spliced(const QString &text, const std::vector<Edit> &edits, qint64 limi
     return result.size() > limit ? QString() : result;
 }
 
+// A symbol, or a second svg element: the one test for decoded and for UTF-8 text.
+template<typename Text, typename Literal>
+bool holdsSymbolOrNestedSvg(const Text &text, Literal symbol, Literal svg)
+{
+    if (text.contains(symbol))
+        return true;
+    const int first = text.indexOf(svg);
+    return first >= 0 && text.indexOf(svg, first + 4) >= 0;
+}
+
 } // namespace
 
 bool SymbolInstancer::mayApply(const QString &text)
 {
-    if (text.contains(QLatin1String("<symbol")))
-        return true;
-    const int first = text.indexOf(QLatin1String("<svg"));
-    return first >= 0 && text.indexOf(QLatin1String("<svg"), first + 4) >= 0;
+    return holdsSymbolOrNestedSvg(text, QLatin1String("<symbol"), QLatin1String("<svg"));
 }
 
 bool SymbolInstancer::mayApply(const QByteArray &text)
 {
-    if (text.contains("<symbol"))
-        return true;
-    const int first = text.indexOf("<svg");
-    return first >= 0 && text.indexOf("<svg", first + 4) >= 0;
+    return holdsSymbolOrNestedSvg(text, "<symbol", "<svg");
 }
 
 bool SymbolInstancer::apply(QString &text)

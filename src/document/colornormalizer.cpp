@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "colornormalizer.h"
 
+#include "textsearch.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -56,7 +58,7 @@ void appendHex(QByteArray &out, int value)
 
 void ColorNormalizer::normalize(QByteArray &data)
 {
-    int pos = data.indexOf(OPENING);
+    qsizetype pos = TextSearch::indexOf(data, OPENING);
     if (pos < 0)
         return;
 
@@ -67,7 +69,7 @@ void ColorNormalizer::normalize(QByteArray &data)
     bool rewritten = false;
     const char *const text = data.constData();
     while (pos >= 0) {
-        const int end = data.indexOf(CLOSING, pos + 1);
+        const qsizetype end = TextSearch::indexOf(data, CLOSING, pos + 1);
         if (end < 0)
             break;
 
@@ -100,7 +102,7 @@ void ColorNormalizer::normalize(QByteArray &data)
         // The closing quotation mark is copied with the following text and may
         // itself open the next value.
         copied = end + 1;
-        pos = data.indexOf(OPENING, copied);
+        pos = TextSearch::indexOf(data, OPENING, copied);
     }
     if (!rewritten)
         return;

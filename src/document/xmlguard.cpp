@@ -3,6 +3,7 @@
 #include "xmlguard.h"
 
 #include "limitcounter.h"
+#include "textsearch.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -144,7 +145,7 @@ bool readsAsUtf8(const QByteArray &text, QString &encoding)
         return false;
     }
     const int start = text.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    if (text.indexOf("<?xml", start) != start)
+    if (!TextSearch::holdsAt(text, "<?xml", start))
         return true;
     const int end = text.indexOf("?>", start);
     if (end < 0)
@@ -453,7 +454,7 @@ XmlGuard::Verdict XmlGuard::check(const QByteArray &text)
         verdict.line = lineAt(text, counter.location());
         return verdict;
     }
-    if (text.contains("<!ENTITY")) {
+    if (TextSearch::contains(text, "<!ENTITY")) {
         const Verdict expanded = checkExpanded(text);
         if (!expanded.isSafe()) {
             verdict.limit = expanded.limit;

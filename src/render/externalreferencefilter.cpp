@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "externalreferencefilter.h"
 
+#include "textsearch.h"
+
 #include <QByteArray>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -79,7 +81,8 @@ bool ExternalReferenceFilter::apply(QByteArray &text)
 {
     // Most pictures have no image and no style sheet: skip the parse for them.
     // Entities are checked too, because an entity value can spell a reference.
-    if (!text.contains("image") && !text.contains("xml-stylesheet") && !text.contains("<!ENTITY"))
+    if (!TextSearch::contains(text, "image") && !TextSearch::contains(text, "xml-stylesheet")
+        && !TextSearch::contains(text, "<!ENTITY"))
         return false;
     if (!hasExternalReference(text))
         return false;

@@ -4,6 +4,7 @@
 
 #include "elementspans.h"
 #include "offscreenlayer.h"
+#include "textsearch.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -383,7 +384,7 @@ bool MaskCompositor::mayApply(const QString &text)
 
 bool MaskCompositor::mayApply(const QByteArray &text)
 {
-    return text.contains("<mask");
+    return TextSearch::contains(text, "<mask");
 }
 
 void MaskCompositor::paint(QPainter *painter, const QRectF &bounds, const QString &text,

@@ -4,6 +4,7 @@
 
 #include "documentlimits.h"
 #include "elementspans.h"
+#include "textsearch.h"
 #include "viewportmapping.h"
 
 #include <QRegularExpression>
@@ -270,14 +271,24 @@ QString spliced(const QString &text, const std::vector<Edit> &edits, qint64 limi
     return result.size() > limit ? QString() : result;
 }
 
+qsizetype find(const QString &text, QLatin1String needle, qsizetype from = 0)
+{
+    return text.indexOf(needle, int(from));
+}
+
+qsizetype find(const QByteArray &text, const char *needle, qsizetype from = 0)
+{
+    return TextSearch::indexOf(text, needle, from);
+}
+
 // A symbol, or a second svg element: the one test for decoded and for UTF-8 text.
 template<typename Text, typename Literal>
 bool holdsSymbolOrNestedSvg(const Text &text, Literal symbol, Literal svg)
 {
-    if (text.contains(symbol))
+    if (find(text, symbol) >= 0)
         return true;
-    const int first = text.indexOf(svg);
-    return first >= 0 && text.indexOf(svg, first + 4) >= 0;
+    const qsizetype first = find(text, svg);
+    return first >= 0 && find(text, svg, first + 4) >= 0;
 }
 
 } // namespace

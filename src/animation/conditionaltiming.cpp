@@ -5,7 +5,9 @@
 #include "clockvalue.h"
 
 #include "domwalk.h"
+#include "textsearch.h"
 
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -131,6 +133,15 @@ void writeBegin(NodeTimeParams &params, qint64 begin)
 }
 
 } // namespace
+
+bool ConditionalTiming::mayApply(const QByteArray &text)
+{
+    // A reference is spelt out in the text, or stands behind a character or
+    // entity reference, which the DOM reads expanded.
+    return TextSearch::contains(text, BEGIN_REFERENCE.latin1())
+        || TextSearch::contains(text, END_REFERENCE.latin1()) || TextSearch::contains(text, "&#")
+        || TextSearch::contains(text, "<!ENTITY");
+}
 
 bool ConditionalTiming::resolve(QDomDocument &dom, WrittenAttributes *written)
 {

@@ -5,6 +5,7 @@
 
 #include "writtenattributes.h"
 
+class QByteArray;
 class QDomDocument;
 
 /// Turns begins that refer to other animations ("fadeIn.end+1s",
@@ -21,6 +22,9 @@ public:
     /// when \a dom was changed and needs to be written back. The rewritten
     /// begins are appended to \a written when it is not null.
     static bool resolve(QDomDocument &dom, WrittenAttributes *written = nullptr);
+    /// Whether a DOM parsed from \a text may hold a begin that resolve()
+    /// rewrites; when not, resolve() would change nothing.
+    static bool mayApply(const QByteArray &text);
 };
 
 #endif // SVGSTAGE_CONDITIONALTIMING_H

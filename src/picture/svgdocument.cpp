@@ -30,6 +30,7 @@
 #include "statusreport.h"
 #include "svgelement.h"
 #include "symbolinstancer.h"
+#include "textsearch.h"
 #include "textsplicer.h"
 #include "tinydocument.h"
 #include "usereferences.h"
@@ -499,6 +500,10 @@ QStringList SvgDocument::skippedElements() const
 
 void SvgDocument::fixConditionalTiming()
 {
+    // The search reads the whole tree; the text tells more cheaply that it
+    // would find nothing.
+    if (!ConditionalTiming::mayApply(currentText()))
+        return;
     reparse();
     WrittenAttributes written;
     if (ConditionalTiming::resolve(m_domDocument, &written))
@@ -596,7 +601,7 @@ void SvgDocument::applyAnimation(int time)
 void SvgDocument::detectSmilAnimations(const QStringList &elementNames)
 {
     reparse();
-    if (m_svgData.contains("<clipPath"))
+    if (TextSearch::contains(m_svgData, "<clipPath"))
         m_textWithAnimations = currentText();
     m_smilAnimations = std::make_unique<SmilAnimations>(m_domDocument, elementNames);
     if (m_smilAnimations->hasChangedDom())

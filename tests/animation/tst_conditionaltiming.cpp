@@ -21,6 +21,8 @@ private slots:
     void longReferenceChain_data();
     void longReferenceChain();
     void emptyDocument();
+    void textTellsWhetherToSearch_data();
+    void textTellsWhetherToSearch();
 };
 
 static bool parseFile(const QString &path, QDomDocument &dom)
@@ -48,6 +50,9 @@ void tst_ConditionalTiming::golden()
     QDomDocument dom;
     QVERIFY2(parseFile(input, dom), qPrintable(input));
     const QByteArray before = writtenBack(dom);
+    QFile source(input);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const bool mayApply = ConditionalTiming::mayApply(source.readAll());
 
     // Expected files keep the layout of their input so that a diff of the two
     // shows just the rewritten begins. QDom writes attributes in hash order,
@@ -63,6 +68,7 @@ void tst_ConditionalTiming::golden()
     // Every pending begin is a reference and is rewritten to a plain time, so
     // the result reports a change exactly when the text changes.
     QCOMPARE(pending, wanted != before);
+    QVERIFY(mayApply || !pending);
 }
 
 void tst_ConditionalTiming::longReferenceChain_data()
@@ -117,6 +123,39 @@ void tst_ConditionalTiming::emptyDocument()
     const QByteArray before = writtenBack(noAnimations);
     QVERIFY(!ConditionalTiming::resolve(noAnimations));
     QCOMPARE(writtenBack(noAnimations), before);
+}
+
+// The DOM reads references expanded, so a begin can name another animation
+// without the text spelling ".end" out.
+void tst_ConditionalTiming::textTellsWhetherToSearch_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("refers");
+
+    const QByteArray first = R"(<animate id="a" attributeName="x" begin="1s" dur="1s"/>)";
+    QTest::newRow("plain times") << "<svg>" + first
+            + R"(<animate attributeName="x" begin="2s" dur="1s"/></svg>)"
+                                 << false;
+    QTest::newRow("spelt out") << "<svg>" + first
+            + R"(<animate attributeName="x" begin="a.end" dur="1s"/></svg>)"
+                               << true;
+    QTest::newRow("character reference")
+        << "<svg>" + first + R"(<animate attributeName="x" begin="a&#46;end" dur="1s"/></svg>)"
+        << true;
+    QTest::newRow("entity") << R"(<!DOCTYPE svg [<!ENTITY e "end">]><svg>)" + first
+            + R"(<animate attributeName="x" begin="a.&e;" dur="1s"/></svg>)"
+                            << true;
+}
+
+void tst_ConditionalTiming::textTellsWhetherToSearch()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, refers);
+
+    QDomDocument dom;
+    QVERIFY(dom.setContent(text));
+    QCOMPARE(ConditionalTiming::resolve(dom), refers);
+    QCOMPARE(ConditionalTiming::mayApply(text), refers);
 }
 
 QTEST_GUILESS_MAIN(tst_ConditionalTiming)

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "valuesyntax.h"
 
-#include <QLocale>
+#include <QVarLengthArray>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,23 @@ int skipDigits(QStringView text, int pos)
     while (pos < text.size() && isDigit(text.at(pos)))
         ++pos;
     return pos;
+}
+
+// The number the characters of \a text spell, which are those of a number
+// the caller has checked: a sign, digits, a point and an exponent. Parsed
+// without QLocale, which converts through a locale's digits and costs
+// several times as much, for the same correctly rounded result.
+bool parseChecked(QStringView text, double &value)
+{
+    // from_chars reads no plus sign.
+    if (!text.isEmpty() && text.front() == QLatin1Char('+'))
+        text = text.mid(1);
+    QVarLengthArray<char, 64> bytes(text.size());
+    for (int i = 0; i < text.size(); ++i)
+        bytes[i] = char(text.at(i).unicode());
+    const char *const end = bytes.constData() + bytes.size();
+    const std::from_chars_result result = std::from_chars(bytes.constData(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
 }
 
 } // namespace
@@ -73,9 +91,8 @@ bool ValueSyntax::readNumber(QStringView text, int &pos, double &value)
         if (exponentEnd > exponent)
             end = exponentEnd;
     }
-    bool ok = false;
-    const double number = QLocale::c().toDouble(text.mid(pos, end - pos), &ok);
-    if (!ok || !std::isfinite(number))
+    double number = 0;
+    if (!parseChecked(text.mid(pos, end - pos), number) || !std::isfinite(number))
         return false;
     value = number;
     pos = end;

@@ -42,6 +42,14 @@ void tst_ValueSyntax::readNumber_data()
     QTest::newRow("point alone") << "." << false << 0.0 << 0;
     QTest::newRow("letters") << "abc" << false << 0.0 << 0;
     QTest::newRow("too large") << "1e999" << false << 0.0 << 0;
+    // What the C locale reads: exact at the edges of the range, nothing for
+    // what underflows to zero.
+    QTest::newRow("too small") << "1e-400" << false << 0.0 << 0;
+    QTest::newRow("smallest subnormal") << "4.9e-324" << true << 4.9406564584124654e-324 << 8;
+    QTest::newRow("plus before point") << "+.25" << true << 0.25 << 4;
+    QTest::newRow("more digits than a buffer")
+        << QString(QLatin1Char('1') + QString(69, QLatin1Char('0')) + QLatin1String(".5")) << true
+        << 1e69 << 72;
 }
 
 void tst_ValueSyntax::readNumber()

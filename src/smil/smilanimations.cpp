@@ -38,42 +38,84 @@ bool isTransformAttribute(const QString &name)
         || name == QLatin1String("patternTransform");
 }
 
-TimingSpec timingSpecOf(const QDomElement &animation)
+// An animation element's attributes, read in one pass over the element:
+// each look-up by name in a large QDom tree costs a hash and a cache miss.
+class AttributeTable
+{
+public:
+    explicit AttributeTable(const QDomElement &element)
+    {
+        const QDomNamedNodeMap attributes = element.attributes();
+        const int count = attributes.count();
+        m_entries.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            const QDomNode attribute = attributes.item(i);
+            m_entries.emplace_back(attribute.nodeName(), attribute.nodeValue());
+        }
+    }
+
+    // What QDomElement::attribute() gives: a null text for a missing name.
+    QString value(QLatin1String name) const
+    {
+        for (const auto &[entryName, entryValue] : m_entries) {
+            if (entryName == name)
+                return entryValue;
+        }
+        return QString();
+    }
+
+private:
+    std::vector<std::pair<QString, QString>> m_entries;
+};
+
+TimingSpec timingSpecOf(const AttributeTable &attributes)
 {
     TimingSpec spec;
-    spec.id = animation.attribute(QStringLiteral("id"));
-    spec.begin = animation.attribute(QStringLiteral("begin"));
-    spec.end = animation.attribute(QStringLiteral("end"));
-    spec.dur = animation.attribute(QStringLiteral("dur"));
-    spec.repeatCount = animation.attribute(QStringLiteral("repeatCount"));
-    spec.repeatDur = animation.attribute(QStringLiteral("repeatDur"));
-    spec.min = animation.attribute(QStringLiteral("min"));
-    spec.max = animation.attribute(QStringLiteral("max"));
-    spec.restart = animation.attribute(QStringLiteral("restart"));
-    spec.fill = animation.attribute(QStringLiteral("fill"));
+    spec.id = attributes.value(QLatin1String("id"));
+    spec.begin = attributes.value(QLatin1String("begin"));
+    spec.end = attributes.value(QLatin1String("end"));
+    spec.dur = attributes.value(QLatin1String("dur"));
+    spec.repeatCount = attributes.value(QLatin1String("repeatCount"));
+    spec.repeatDur = attributes.value(QLatin1String("repeatDur"));
+    spec.min = attributes.value(QLatin1String("min"));
+    spec.max = attributes.value(QLatin1String("max"));
+    spec.restart = attributes.value(QLatin1String("restart"));
+    spec.fill = attributes.value(QLatin1String("fill"));
     return spec;
 }
 
-AnimationFunctionSpec functionSpecOf(const SmilDetector::Found &found)
+bool mayNameCurrentColor(const AnimationFunctionSpec &spec)
+{
+    for (const QString *text : {&spec.values, &spec.from, &spec.to, &spec.by}) {
+        if (text->contains(QLatin1String("currentcolor"), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+AnimationFunctionSpec functionSpecOf(const SmilDetector::Found &found,
+                                     const AttributeTable &attributes)
 {
     const QDomElement &animation = found.animation;
     AnimationFunctionSpec spec;
     spec.elementName = animation.tagName();
-    spec.attributeName = animation.attribute(QStringLiteral("attributeName"));
-    spec.values = animation.attribute(QStringLiteral("values"));
-    spec.from = animation.attribute(QStringLiteral("from"));
-    spec.to = animation.attribute(QStringLiteral("to"));
-    spec.by = animation.attribute(QStringLiteral("by"));
-    spec.calcMode = animation.attribute(QStringLiteral("calcMode"));
-    spec.keyTimes = animation.attribute(QStringLiteral("keyTimes"));
-    spec.keySplines = animation.attribute(QStringLiteral("keySplines"));
-    spec.keyPoints = animation.attribute(QStringLiteral("keyPoints"));
-    spec.additive = animation.attribute(QStringLiteral("additive"));
-    spec.accumulate = animation.attribute(QStringLiteral("accumulate"));
-    spec.type = animation.attribute(QStringLiteral("type"));
+    spec.attributeName = attributes.value(QLatin1String("attributeName"));
+    spec.values = attributes.value(QLatin1String("values"));
+    spec.from = attributes.value(QLatin1String("from"));
+    spec.to = attributes.value(QLatin1String("to"));
+    spec.by = attributes.value(QLatin1String("by"));
+    spec.calcMode = attributes.value(QLatin1String("calcMode"));
+    spec.keyTimes = attributes.value(QLatin1String("keyTimes"));
+    spec.keySplines = attributes.value(QLatin1String("keySplines"));
+    spec.keyPoints = attributes.value(QLatin1String("keyPoints"));
+    spec.additive = attributes.value(QLatin1String("additive"));
+    spec.accumulate = attributes.value(QLatin1String("accumulate"));
+    spec.type = attributes.value(QLatin1String("type"));
     spec.path = found.motionPath;
-    spec.rotate = animation.attribute(QStringLiteral("rotate"));
-    if (!found.target.isNull()) {
+    spec.rotate = attributes.value(QLatin1String("rotate"));
+    // Finding the target's colour walks up to the root; only a value that
+    // names it needs it.
+    if (!found.target.isNull() && mayNameCurrentColor(spec)) {
         const QColor color(SmilProperties::baseValue(found.target, QStringLiteral("color")));
         if (color.isValid())
             spec.currentColor = color;
@@ -139,10 +181,13 @@ void SmilAnimations::build(QDomDocument &dom, const QStringList &names)
     std::vector<TimingSpec> timingSpecs;
     std::vector<QString> ids;
     timingSpecs.reserve(found.size());
+    m_animations.resize(found.size());
     for (size_t i = 0; i < found.size(); ++i) {
         const SmilDetector::Found &entry = found[i];
-        const QString elementName = entry.animation.tagName();
-        attributes[i] = entry.animation.attribute(QStringLiteral("attributeName"));
+        const AttributeTable table(entry.animation);
+        m_animations[i].spec = functionSpecOf(entry, table);
+        const QString &elementName = m_animations[i].spec.elementName;
+        attributes[i] = m_animations[i].spec.attributeName;
         if (elementName == MOTION) {
             kinds[i] = Slot::Motion;
             attributes[i] = QStringLiteral("transform");
@@ -155,7 +200,7 @@ void SmilAnimations::build(QDomDocument &dom, const QStringList &names)
             targeted[i] = !attributes[i].isEmpty() && !isTransformAttribute(attributes[i]);
         }
         targeted[i] = targeted[i] && !entry.target.isNull();
-        timingSpecs.push_back(timingSpecOf(entry.animation));
+        timingSpecs.push_back(timingSpecOf(table));
         ids.push_back(timingSpecs.back().id);
         if (entry.target.isNull())
             timingSpecs.back().begin = QStringLiteral("indefinite");
@@ -168,14 +213,12 @@ void SmilAnimations::build(QDomDocument &dom, const QStringList &names)
     const SvgElement::BatchScope batch;
     std::map<std::pair<std::list<int>, bool>, int> targetIndex;
     std::map<std::tuple<int, QString, int>, int> slotIndex;
-    m_animations.resize(found.size());
     std::vector<QDomElement> targetElements;
     for (size_t i = 0; i < found.size(); ++i) {
         const SmilDetector::Found &entry = found[i];
         Animation &animation = m_animations[i];
         animation.rank = m_timing->priorityRank(int(i));
         animation.id = ids[i];
-        animation.spec = functionSpecOf(entry);
         if (!targeted[i] || !m_timing->isValid(int(i)))
             continue;
         animation.mentionsPoint = mentionsPoint(animation.spec);

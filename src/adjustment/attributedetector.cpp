@@ -7,6 +7,9 @@
 #include <QDomElement>
 #include <QDomNode>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace {
 
@@ -47,15 +50,22 @@ bool isInsideClipPath(const QDomNode &node)
     return false;
 }
 
-bool isAdjustable(const QString &name, const QDomElement &element)
+// Whether \a element's attribute \a name may be overwritten; \a insideClipPath
+// is looked up once an element needs it, and kept for its other names.
+bool isAdjustable(const QString &name, const QDomElement &element,
+                  std::optional<bool> &insideClipPath)
 {
     if (name == FILL && contains(ANIMATION_TAGS, element.nodeName()))
         return false;
     if ((name == FILL || name == STROKE)
         && AttributeDetector::isSpecialColorValue(element.attribute(name)))
         return false;
-    if (contains(CLIP_PROTECTED_NAMES, name) && isInsideClipPath(element))
-        return false;
+    if (contains(CLIP_PROTECTED_NAMES, name)) {
+        if (!insideClipPath)
+            insideClipPath = isInsideClipPath(element);
+        if (*insideClipPath)
+            return false;
+    }
     return true;
 }
 
@@ -65,22 +75,41 @@ std::vector<std::shared_ptr<AdjustableAttribute>>
 AttributeDetector::detect(const QString &attributeName, const std::vector<QDomNode> &nodes,
                           const QDomNode &root)
 {
-    const QString retainMarker = RETAIN + attributeName;
-    std::vector<std::shared_ptr<AdjustableAttribute>> attributes;
+    return std::move(detect(QStringList {attributeName}, nodes, root).front());
+}
+
+std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>
+AttributeDetector::detect(const QStringList &attributeNames, const std::vector<QDomNode> &nodes,
+                          const QDomNode &root)
+{
+    QStringList retainMarkers;
+    for (const QString &name : attributeNames)
+        retainMarkers.append(RETAIN + name);
+    std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>> lists(
+        size_t(attributeNames.size()));
     for (const QDomNode &node : nodes) {
         // Text and comment nodes carry no attributes and fall out here.
         const QDomElement element = node.toElement();
-        // Most elements lack the name: that is the cheapest test, so first.
-        if (element.isNull() || !element.hasAttribute(attributeName))
+        if (element.isNull())
             continue;
-        const QString id = element.attribute(ID);
-        if (id.contains(retainMarker, Qt::CaseInsensitive))
-            continue;
-        if (!isAdjustable(attributeName, element))
-            continue;
-        attributes.push_back(std::make_shared<AdjustableAttribute>(node, root, attributeName, id));
+        std::optional<QString> id;
+        std::optional<bool> insideClipPath;
+        for (int i = 0; i < attributeNames.size(); ++i) {
+            const QString &name = attributeNames.at(i);
+            // Most elements lack the name: that is the cheapest test, so first.
+            if (!element.hasAttribute(name))
+                continue;
+            if (!id)
+                id = element.attribute(ID);
+            if (id->contains(retainMarkers.at(i), Qt::CaseInsensitive))
+                continue;
+            if (!isAdjustable(name, element, insideClipPath))
+                continue;
+            lists[size_t(i)].push_back(
+                std::make_shared<AdjustableAttribute>(node, root, name, *id));
+        }
     }
-    return attributes;
+    return lists;
 }
 
 bool AttributeDetector::isSpecialColorValue(const QString &value)

@@ -9,6 +9,7 @@
 class AdjustableAttribute;
 class QDomNode;
 class QString;
+class QStringList;
 
 /// Decides which attributes of a picture the host may overwrite when it
 /// restyles the picture: presentation attributes, and the coordinates of
@@ -24,6 +25,12 @@ public:
     /// inside a clip path. \a root is the document element holding the nodes.
     static std::vector<std::shared_ptr<AdjustableAttribute>>
     detect(const QString &attributeName, const std::vector<QDomNode> &nodes, const QDomNode &root);
+    /// detect() for every name of \a attributeNames, one list for each in
+    /// their order, found in one walk: each element is visited once for all
+    /// the names, which in a large tree spares a cache miss for each name.
+    static std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>
+    detect(const QStringList &attributeNames, const std::vector<QDomNode> &nodes,
+           const QDomNode &root);
 
     /// True for "none", "currentColor", "inherit" and any text starting with
     /// "url": values that name no colour of their own and must not be replaced.

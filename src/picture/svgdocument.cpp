@@ -707,8 +707,11 @@ void SvgDocument::prepareAdjustedAttibutes(const QStringList &attributeNames)
     m_caches->adjustableNodes.clear();
     std::vector<QDomNode> nodes;
     getAllNodes(documentRoot(), nodes);
-    for (const QString &name : attributeNames)
-        detectAdjustableAttibute(name, nodes);
+    std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>> found =
+        AttributeDetector::detect(attributeNames, nodes, documentRoot());
+    // A name listed twice keeps the list of its first detection.
+    for (int i = 0; i < attributeNames.size(); ++i)
+        m_adjustableAttributes.emplace(attributeNames.at(i), std::move(found[size_t(i)]));
 }
 
 void SvgDocument::detectAdjustableAttibute(const QString &attributeName,

@@ -44,10 +44,12 @@ QStringList idsWithValue(const QByteArray &text, const QString &name, const QStr
 
 // The ids of the elements whose attribute \a name is adjusted when the host
 // sets it for every element.
-QStringList adjustedIds(const QString &svg, const QString &name)
+// The ids of the elements whose attribute \a name setters write, with
+// \a prepared (by default \a name alone) detected in one walk.
+QStringList adjustedIds(const QString &svg, const QString &name, QStringList prepared = {})
 {
     SvgDocument document(svg);
-    document.prepareAdjustedAttibutes({name});
+    document.prepareAdjustedAttibutes(prepared.isEmpty() ? QStringList {name} : prepared);
     document.adjustAttribute(name, MARKER, QString());
     return idsWithValue(document.svgData(), name, MARKER);
 }
@@ -164,6 +166,10 @@ void tst_AttributeDetector::detection()
     QFETCH(QStringList, adjusted);
 
     QCOMPARE(adjustedIds(svg, name), adjusted);
+    // Detected along with the other names, one element at a time for all.
+    const QStringList all {"posY",         "stroke-opacity", "fill", "stroke",
+                           "fill-opacity", "stroke-width",   "posX"};
+    QCOMPARE(adjustedIds(svg, name, all), adjusted);
 }
 
 void tst_AttributeDetector::specialColorValue_data()

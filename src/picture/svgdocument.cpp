@@ -54,6 +54,24 @@ namespace {
 // character, so "animate" does not match "animateTransform". This is what
 // the expression (\W|^)<name(\W|$) finds, without running one: a word
 // character is an ASCII letter, digit or underscore.
+// Takes \a removed out of \a text; false, with nothing taken out, when one of
+// them has no place in the text.
+bool takeOutOfText(const std::vector<QDomElement> &removed, const DomWriteBack &writeBack,
+                   TextSplicer &text)
+{
+    std::vector<int> elements;
+    elements.reserve(removed.size());
+    for (const QDomElement &element : removed) {
+        const int index = writeBack.elementIndex(element);
+        if (index < 0)
+            return false;
+        elements.push_back(index);
+    }
+    for (const int element : elements)
+        text.remove(element);
+    return true;
+}
+
 bool hasStartTag(const QString &text, const QString &elementName)
 {
     const auto isWord = [](QChar c) {
@@ -603,9 +621,18 @@ void SvgDocument::detectSmilAnimations(const QStringList &elementNames)
     reparse();
     if (TextSearch::contains(m_svgData, "<clipPath"))
         m_textWithAnimations = currentText();
-    m_smilAnimations = std::make_unique<SmilAnimations>(m_domDocument, elementNames);
-    if (m_smilAnimations->hasChangedDom())
-        saveToBuffer();
+    SmilAnimations::TreeChanges changes;
+    m_smilAnimations = std::make_unique<SmilAnimations>(m_domDocument, elementNames, &changes);
+    // The text follows what changed alone instead of being compared with the
+    // whole tree, unless an element taken out has no place in it.
+    if (m_smilAnimations->hasChangedDom()) {
+        if (m_text && takeOutOfText(changes.removed, *m_writeBack, *m_text)) {
+            m_writeBack->bind(m_domDocument, m_text.get());
+            saveAttributes(changes.written);
+        } else {
+            saveToBuffer();
+        }
+    }
     m_animationDurationTotal = m_timingModel == TimingModel::Smil
         ? m_smilAnimations->durationTotal()
         : qMax(m_animationDurationTotal, m_smilAnimations->durationTotal());

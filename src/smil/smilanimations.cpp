@@ -153,14 +153,15 @@ QStringList SmilAnimations::clockElementNames()
     return {TRANSFORM_ELEMENT, COLOR_ELEMENT, MOTION};
 }
 
-SmilAnimations::SmilAnimations(QDomDocument &dom, const QStringList &elementNames)
+SmilAnimations::SmilAnimations(QDomDocument &dom, const QStringList &elementNames,
+                               TreeChanges *changes)
 {
-    build(dom, elementNames);
+    build(dom, elementNames, changes);
 }
 
 SmilAnimations::~SmilAnimations() = default;
 
-void SmilAnimations::build(QDomDocument &dom, const QStringList &names)
+void SmilAnimations::build(QDomDocument &dom, const QStringList &names, TreeChanges *changes)
 {
     const QDomElement root = dom.documentElement();
     if (root.isNull())
@@ -170,6 +171,11 @@ void SmilAnimations::build(QDomDocument &dom, const QStringList &names)
         return;
     SmilDetector::remove(found);
     m_changedDom = true;
+    if (changes) {
+        changes->removed.reserve(found.size());
+        for (const SmilDetector::Found &entry : found)
+            changes->removed.push_back(entry.animation);
+    }
 
     // An animation whose target does not exist is not timed at all, as in
     // browsers: it never begins, so nothing that waits for it begins either,
@@ -292,7 +298,7 @@ void SmilAnimations::build(QDomDocument &dom, const QStringList &names)
     for (Slot &slot : m_slots) {
         std::sort(slot.animations.begin(), slot.animations.end(),
                   [this](int a, int b) { return m_animations[a].rank < m_animations[b].rank; });
-        readBase(slot, targetElements[slot.target]);
+        readBase(slot, targetElements[slot.target], changes ? &changes->written : nullptr);
         const SvgElement &target = m_targets[slot.target];
         if (slot.attribute == VISIBILITY && target.isDefinition() && !target.svgId().isEmpty()) {
             slot.routedToUses = true;
@@ -301,7 +307,7 @@ void SmilAnimations::build(QDomDocument &dom, const QStringList &names)
     }
 }
 
-void SmilAnimations::readBase(Slot &slot, QDomElement target)
+void SmilAnimations::readBase(Slot &slot, QDomElement target, WrittenAttributes *written)
 {
     if (slot.kind == Slot::Motion)
         return;
@@ -318,6 +324,10 @@ void SmilAnimations::readBase(Slot &slot, QDomElement target)
             else
                 target.setAttribute(STYLE, rest);
             target.setAttribute(name, declared);
+            if (written) {
+                written->emplace_back(target, STYLE);
+                written->emplace_back(target, name);
+            }
         }
     }
     slot.base = target.hasAttribute(name) ? target.attribute(name) : QString();

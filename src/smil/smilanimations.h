@@ -47,11 +47,22 @@ public:
     /// established model leaves to QtSvg's own clock.
     static QStringList clockElementNames();
 
+    /// What the constructor changed in the tree.
+    struct TreeChanges
+    {
+        /// The animation elements taken out, kept alive for the caller.
+        std::vector<QDomElement> removed;
+        /// The style and attribute values moved out of `style`.
+        WrittenAttributes written;
+    };
+
     /// Finds the animation elements named in \a elementNames in \a dom and
     /// takes them out of it. A property an animation sets that the target's
     /// `style` also sets moves from the style into the attribute, so that the
-    /// animated value wins as in browsers.
-    explicit SmilAnimations(QDomDocument &dom, const QStringList &elementNames = allElementNames());
+    /// animated value wins as in browsers. What changed goes to \a changes
+    /// when it is not null.
+    explicit SmilAnimations(QDomDocument &dom, const QStringList &elementNames = allElementNames(),
+                            TreeChanges *changes = nullptr);
     ~SmilAnimations();
     SmilAnimations(const SmilAnimations &) = delete;
     SmilAnimations &operator=(const SmilAnimations &) = delete;
@@ -120,8 +131,8 @@ private:
         QString definitionId;
     };
 
-    void build(QDomDocument &dom, const QStringList &names);
-    void readBase(Slot &slot, QDomElement target);
+    void build(QDomDocument &dom, const QStringList &names, TreeChanges *changes);
+    void readBase(Slot &slot, QDomElement target, WrittenAttributes *written);
     std::vector<QDomElement> &resolve(const QDomNode &root);
     // The sandwich of the slot at the time the states were taken for; null
     // when no animation is active or frozen.

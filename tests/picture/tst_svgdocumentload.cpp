@@ -123,7 +123,7 @@ void tst_SvgDocumentLoad::sameAsStepByStep_data()
   <adjustablePoint id="p1" posX="10.00" posY="20.00"/>
   <adjustablePoint id="p2" posX="30" posY="40"/>
   <use xlink:href="#d" x="10"/><use xlink:href="#d" x="20"/>
-  <rect id="r" x="1" y="2" width="10" height="10" stroke="#000000" stroke-width="1">
+  <rect id="r" x="1" y="2" width="10" height="10" stroke="#000000" stroke-width="1" style="fill:#00ff00; opacity:0.5">
     <animate id="a" attributeName="x" from="1" to="50" begin="0.5s" dur="1s" fill="freeze"/>
     <animate attributeName="fill" values="#ff0000;#0000ff" begin="a.begin+250ms" dur="2s"/>
   </rect>
@@ -157,6 +157,9 @@ void tst_SvgDocumentLoad::sameAsStepByStep()
     const std::unique_ptr<SvgDocument> stepByStep =
         SvgDocumentTestAccess::loadStepByStep(svg, TimingModel(model));
     QCOMPARE(shared.svgData(), stepByStep->svgData());
+    // The load writes back what it changed alone; the text holds the tree.
+    if (!shared.documentRoot().isNull())
+        QCOMPARE(canonical(QString::fromUtf8(shared.svgData())), canonical(shared.documentRoot()));
     QCOMPARE(SvgDocumentTestAccess::registries(shared, TIMES),
              SvgDocumentTestAccess::registries(*stepByStep, TIMES));
 

@@ -3,13 +3,14 @@
 #ifndef SVGSTAGE_ATTRIBUTEDETECTOR_H
 #define SVGSTAGE_ATTRIBUTEDETECTOR_H
 
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
 class AdjustableAttribute;
 class QDomNode;
 class QString;
-class QStringList;
 
 /// Decides which attributes of a picture the host may overwrite when it
 /// restyles the picture: presentation attributes, and the coordinates of

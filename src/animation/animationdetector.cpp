@@ -25,8 +25,7 @@ namespace {
 bool mentionsPoint(const QStringList &values)
 {
     return std::any_of(values.cbegin(), values.cend(), [](const QString &value) {
-        return value.contains(AdjustablePointNames::posX())
-            || value.contains(AdjustablePointNames::posY());
+        return AdjustablePointNames::namesCoordinate(value);
     });
 }
 

@@ -4,6 +4,7 @@
 #define SVGSTAGE_ADJUSTABLEPOINTNAMES_H
 
 #include <QString>
+#include <QStringView>
 
 /// The names of the adjustable point convention, which the layers that find
 /// points, replace their tokens and bind animations to them all read.
@@ -27,6 +28,20 @@ inline QString posX()
 inline QString posY()
 {
     return QStringLiteral("posY");
+}
+
+/// Whether \a text names a coordinate ("posX" or "posY"), as a token does.
+/// One pass for both: the value texts of every animation are asked at load.
+inline bool namesCoordinate(QStringView text)
+{
+    const QLatin1String stem("pos");
+    for (qsizetype at = text.indexOf(stem); at >= 0 && at + 3 < text.size();
+         at = text.indexOf(stem, at + 1)) {
+        const QChar axis = text.at(at + 3);
+        if (axis == QLatin1Char('X') || axis == QLatin1Char('Y'))
+            return true;
+    }
+    return false;
 }
 
 } // namespace AdjustablePointNames

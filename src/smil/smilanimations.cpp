@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "smilanimations.h"
 
+#include "adjustablepointnames.h"
 #include "animatedvalue.h"
 #include "animationfunction.h"
+#include "colorparser.h"
 #include "locationresolver.h"
 #include "numeric.h"
 #include "smildetector.h"
@@ -87,7 +89,7 @@ TimingSpec timingSpecOf(const AttributeTable &attributes)
 bool mayNameCurrentColor(const AnimationFunctionSpec &spec)
 {
     for (const QString *text : {&spec.values, &spec.from, &spec.to, &spec.by}) {
-        if (text->contains(QLatin1String("currentcolor"), Qt::CaseInsensitive))
+        if (ColorParser::mentionsCurrentColor(*text))
             return true;
     }
     return false;
@@ -132,9 +134,8 @@ QString *valueTexts(AnimationFunctionSpec &spec, int index)
 
 bool mentionsPoint(const AnimationFunctionSpec &spec)
 {
-    AnimationFunctionSpec copy = spec;
-    for (int i = 0; QString *text = valueTexts(copy, i); ++i) {
-        if (text->contains(QLatin1String("posX")) || text->contains(QLatin1String("posY")))
+    for (const QString *text : {&spec.values, &spec.from, &spec.to, &spec.by, &spec.path}) {
+        if (AdjustablePointNames::namesCoordinate(*text))
             return true;
     }
     return false;

@@ -206,6 +206,20 @@ bool ColorParser::isCurrentColor(QStringView text)
     return text.trimmed().compare(QLatin1String("currentColor"), Qt::CaseInsensitive) == 0;
 }
 
+bool ColorParser::mentionsCurrentColor(QStringView text)
+{
+    // Cheaper than a case-insensitive search, which folds every character:
+    // only where a "c" stands are the letters compared.
+    const QLatin1String keyword("currentColor");
+    for (qsizetype at = 0; at + keyword.size() <= text.size(); ++at) {
+        const QChar c = text.at(at);
+        if ((c == QLatin1Char('c') || c == QLatin1Char('C'))
+            && text.mid(at, keyword.size()).compare(keyword, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 QColor ColorParser::parse(QStringView text, const QColor &currentColor)
 {
     const QStringView trimmed = text.trimmed();

@@ -22,6 +22,9 @@ public:
 
     /// Whether \a text is the keyword "currentColor" (any letter case).
     static bool isCurrentColor(QStringView text);
+    /// Whether the keyword "currentColor" (any letter case) stands anywhere
+    /// in \a text, a list of values say.
+    static bool mentionsCurrentColor(QStringView text);
 
     /// Reads \a text as QColor::setNamedColor() does and, for what it refuses,
     /// as parse() does. For code that must keep QColor's reading of the forms

@@ -13,6 +13,8 @@ private slots:
     void parse();
     void parseCompatible_data();
     void parseCompatible();
+    void mentionsCurrentColor_data();
+    void mentionsCurrentColor();
 };
 
 void tst_ColorParser::parse_data()
@@ -132,6 +134,26 @@ void tst_ColorParser::parseCompatible()
     QCOMPARE(color.isValid(), !rgb.isEmpty());
     if (!rgb.isEmpty())
         QCOMPARE(color.name(), rgb);
+}
+
+void tst_ColorParser::mentionsCurrentColor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("mentions");
+
+    QTest::newRow("colours only") << "#cc3333;#33cc33;#3333cc" << false;
+    QTest::newRow("among values") << "#cc3333; currentColor ;red" << true;
+    QTest::newRow("any letter case") << "CURRENTCOLOR" << true;
+    QTest::newRow("at the end") << "red;currentcolor" << true;
+    QTest::newRow("cut short") << "red;currentColo" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_ColorParser::mentionsCurrentColor()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, mentions);
+    QCOMPARE(ColorParser::mentionsCurrentColor(text), mentions);
 }
 
 QTEST_GUILESS_MAIN(tst_ColorParser)

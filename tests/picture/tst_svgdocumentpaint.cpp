@@ -79,6 +79,8 @@ private Q_SLOTS:
     void syncbaseBeginPlaysAfterItsReference();
     void animatedValuesDraw_data();
     void animatedValuesDraw();
+    void writesBetweenFramesAreSeen_data();
+    void writesBetweenFramesAreSeen();
 };
 
 void tst_SvgDocumentPaint::animateTransformFollowsTime_data()
@@ -398,6 +400,64 @@ void tst_SvgDocumentPaint::animatedValuesDraw()
                  && qAbs(qGreen(pixel) - color.green()) <= 3
                  && qAbs(qBlue(pixel) - color.blue()) <= 3,
              qPrintable(found));
+}
+
+// A frame takes what the playbacks wrote last from what they remember, unless
+// someone else may have written since: a setter, or a write through a handle
+// on the tree. Each frame must then give the text of a document that has read
+// every attribute again at that time (applyAnimation() takes nothing for
+// granted); in the Smil model the written value is the base from then on.
+void tst_SvgDocumentPaint::writesBetweenFramesAreSeen_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("throughHandle");
+
+    for (const TimingModel model : {TimingModel::Compatible, TimingModel::Smil}) {
+        const char *name = model == TimingModel::Smil ? "smil" : "compatible";
+        QTest::addRow("%s, setter", name) << int(model) << false;
+        QTest::addRow("%s, handle", name) << int(model) << true;
+    }
+}
+
+void tst_SvgDocumentPaint::writesBetweenFramesAreSeen()
+{
+    QFETCH(int, model);
+    QFETCH(bool, throughHandle);
+    const QString svg = QStringLiteral(R"(<svg viewBox="0 0 10 10">
+ <rect width="10" height="10" fill="#ff0000">
+  <animate attributeName="fill" values="#ff0000;#0000ff" begin="1s" dur="1s" fill="freeze"/>
+  <animate attributeName="x" from="0" to="5" begin="0s" dur="4s"/>
+ </rect></svg>)");
+    SvgDocument remembering(svg, TimingModel(model));
+    SvgDocument reading(svg, TimingModel(model));
+    const auto write = [throughHandle](SvgDocument &document) {
+        if (throughHandle) {
+            document.documentRoot().firstChildElement().setAttribute(QStringLiteral("fill"),
+                                                                     QStringLiteral("#00ff00"));
+            document.saveToBuffer();
+        } else {
+            document.adjustAttribute(QStringLiteral("fill"), QStringLiteral("#00ff00"), QString());
+        }
+    };
+    for (SvgDocument *document : {&remembering, &reading})
+        document->prepareAdjustedAttibutes({QStringLiteral("fill")});
+
+    const QVector<int> times = {100, 300, 700, 1500, 2500, 2600};
+    for (int i = 0; i < times.size(); ++i) {
+        if (i == 2 || i == 5) {
+            write(remembering);
+            write(reading);
+        }
+        reading.applyAnimation(times[i]);
+        paintDocument(remembering, times[i], QSize(10, 10));
+        paintDocument(reading, times[i], QSize(10, 10));
+        QCOMPARE(remembering.svgData(), reading.svgData());
+    }
+    // Before its begin the Smil animation shows the base, which the write made.
+    if (TimingModel(model) == TimingModel::Smil) {
+        paintDocument(remembering, 800, QSize(10, 10));
+        QVERIFY(remembering.svgData().contains("fill=\"#00ff00\""));
+    }
 }
 
 QTEST_MAIN(tst_SvgDocumentPaint)

@@ -27,18 +27,33 @@ std::vector<SmilDetector::Found> SmilDetector::find(const QDomElement &root,
                                                     const QStringList &elementNames)
 {
     std::vector<Found> found;
-    QHash<QString, QDomElement> byId;
-    const QString idName = QStringLiteral("id");
     DomWalk::preOrder(root, [&](const QDomNode &node) {
         if (!node.isElement())
             return;
         const QDomElement element = node.toElement();
-        const QString id = element.attribute(idName);
-        if (!id.isEmpty() && !byId.contains(id))
-            byId.insert(id, element);
         if (elementNames.contains(element.tagName()))
             found.push_back(Found {element, QDomElement(), QString()});
     });
+
+    // The elements by id are only needed for a reference, which most
+    // animations do without: reading every element's id costs a look-up each.
+    QHash<QString, QDomElement> byId;
+    bool byIdRead = false;
+    const auto elementById = [&](const QString &id) {
+        if (!byIdRead) {
+            const QString idName = QStringLiteral("id");
+            DomWalk::preOrder(root, [&](const QDomNode &node) {
+                if (!node.isElement())
+                    return;
+                const QDomElement element = node.toElement();
+                const QString elementId = element.attribute(idName);
+                if (!elementId.isEmpty() && !byId.contains(elementId))
+                    byId.insert(elementId, element);
+            });
+            byIdRead = true;
+        }
+        return byId.value(id);
+    };
 
     // Every name of the five, not only the ones asked for: an animation
     // element is never the target of another.
@@ -62,7 +77,7 @@ std::vector<SmilDetector::Found> SmilDetector::find(const QDomElement &root,
         if (href.isEmpty())
             target = entry.animation.parentNode().toElement();
         else
-            target = byId.value(localReference(href));
+            target = elementById(localReference(href));
         if (!target.isNull() && !isAnimationElement(target))
             entry.target = target;
 
@@ -70,7 +85,7 @@ std::vector<SmilDetector::Found> SmilDetector::find(const QDomElement &root,
             continue;
         for (QDomElement child = entry.animation.firstChildElement(mpathName); !child.isNull();
              child = child.nextSiblingElement(mpathName)) {
-            const QDomElement path = byId.value(localReference(reference(child)));
+            const QDomElement path = elementById(localReference(reference(child)));
             if (path.tagName() == pathName) {
                 entry.motionPath = path.attribute(dName);
                 break;

@@ -109,7 +109,9 @@ QByteArray serialized(const QDomDocument &dom)
 struct SvgDocument::Caches
 {
     // The targets of each adjustable attribute name, in registry order.
-    std::map<QString, std::vector<QDomNode>> adjustableNodes;
+    // Elements rather than nodes: making an element handle of a node writes
+    // to the node, which in a large tree is rarely in the cache.
+    std::map<QString, std::vector<QDomElement>> adjustableNodes;
     // Their places in the text; made anew with the text when it is written whole.
     std::map<QString, std::vector<int>> adjustableSlots;
     AnimationPlayer::Plan playback;
@@ -767,14 +769,17 @@ void SvgDocument::adjustAttribute(const QString &attributeName, const QString &v
         handles.reserve(attributes.size());
         for (const std::shared_ptr<AdjustableAttribute> &attribute : attributes)
             handles.push_back(&attribute->element());
-        nodes =
-            known.emplace(attributeName, LocationResolver::resolve(documentRoot(), handles)).first;
+        std::vector<QDomElement> elements;
+        elements.reserve(handles.size());
+        for (const QDomNode &node : LocationResolver::resolve(documentRoot(), handles))
+            elements.push_back(node.toElement());
+        nodes = known.emplace(attributeName, std::move(elements)).first;
     }
     std::vector<int> &places = m_caches->adjustableSlots[attributeName];
     if (places.size() != attributes.size()) {
         places.clear();
-        for (const QDomNode &node : nodes->second)
-            places.push_back(node.isNull() ? -1 : m_writeBack->slot(node, attributeName));
+        for (const QDomElement &element : nodes->second)
+            places.push_back(element.isNull() ? -1 : m_writeBack->slot(element, attributeName));
     }
     bool applied = false;
     bool whole = false;
@@ -782,7 +787,7 @@ void SvgDocument::adjustAttribute(const QString &attributeName, const QString &v
         if (!nodeId.isEmpty() && attributes[i]->nodeId() != nodeId)
             continue;
         applied = true;
-        QDomElement element = nodes->second[i].toElement();
+        QDomElement &element = nodes->second[i];
         if (element.isNull())
             continue;
         element.setAttribute(attributeName, value);

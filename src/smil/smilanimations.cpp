@@ -331,7 +331,8 @@ void SmilAnimations::readBase(Slot &slot, QDomElement target, WrittenAttributes 
             }
         }
     }
-    slot.base = target.hasAttribute(name) ? target.attribute(name) : QString();
+    const QDomAttr attribute = target.attributeNode(name);
+    slot.base = attribute.isNull() ? QString() : attribute.value();
     slot.written = slot.base;
     const QString below = slot.base.isNull() ? SmilProperties::baseValue(target, name) : slot.base;
     bool ok = false;

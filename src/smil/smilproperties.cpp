@@ -85,15 +85,16 @@ const char *const ZERO_ATTRIBUTES[] = {"cx",     "cy",     "dx", "dy", "fx", "fy
                                        "height", "offset", "r",  "rx", "ry", "width",
                                        "x",      "x1",     "x2", "y",  "y1", "y2"};
 
+// Compared without converting the name: the look-up runs for every animated
+// attribute at load.
 const Property *findProperty(const QString &name)
 {
-    const QByteArray key = name.toLatin1();
     const auto end = std::end(PROPERTIES);
-    const auto found = std::lower_bound(std::begin(PROPERTIES), end, key,
-                                        [](const Property &property, const QByteArray &wanted) {
-                                            return qstrcmp(property.name, wanted) < 0;
+    const auto found = std::lower_bound(std::begin(PROPERTIES), end, name,
+                                        [](const Property &property, const QString &wanted) {
+                                            return wanted.compare(QLatin1String(property.name)) > 0;
                                         });
-    if (found == end || key != found->name)
+    if (found == end || name != QLatin1String(found->name))
         return nullptr;
     return found;
 }

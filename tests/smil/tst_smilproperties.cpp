@@ -16,6 +16,8 @@ private Q_SLOTS:
     void styleProperty();
     void withoutStyleProperty_data();
     void withoutStyleProperty();
+    void properties_data();
+    void properties();
 };
 
 void tst_SmilProperties::baseValue_data()
@@ -137,6 +139,38 @@ void tst_SmilProperties::withoutStyleProperty()
     QFETCH(QString, name);
     QFETCH(QString, expected);
     QCOMPARE(SmilProperties::withoutStyleProperty(style, name), expected);
+}
+
+// The table is searched by halves: its first and last entries, names that
+// begin another and names it lacks.
+void tst_SmilProperties::properties_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("property");
+    QTest::addColumn<bool>("inherited");
+    QTest::addColumn<QString>("initial");
+
+    QTest::newRow("first") << "alignment-baseline" << true << false << "auto";
+    QTest::newRow("last") << "writing-mode" << true << true << "lr-tb";
+    QTest::newRow("begins another") << "fill" << true << true << "#000000";
+    QTest::newRow("longer") << "fill-opacity" << true << true << "1";
+    QTest::newRow("a prefix only") << "fil" << false << false << "";
+    QTest::newRow("before the first") << "a" << false << false << "";
+    QTest::newRow("after the last") << "zoom" << false << false << "";
+    QTest::newRow("geometry") << "x" << false << false << "0";
+    QTest::newRow("letter case counts") << "Fill" << false << false << "";
+    QTest::newRow("beyond Latin-1") << QString::fromUtf8("f\u0131ll") << false << false << "";
+}
+
+void tst_SmilProperties::properties()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, property);
+    QFETCH(bool, inherited);
+    QFETCH(QString, initial);
+    QCOMPARE(SmilProperties::isPresentationAttribute(name), property);
+    QCOMPARE(SmilProperties::isInherited(name), inherited);
+    QCOMPARE(SmilProperties::initialValue(name), initial);
 }
 
 QTEST_GUILESS_MAIN(tst_SmilProperties)

@@ -182,8 +182,12 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
         if (hasStartTag(svgText, ADJUSTABLE_POINT))
             detectAdjustablePoints();
         m_hasClipping = hasStartTag(svgText, QStringLiteral("clipPath"));
-        const QByteArray text = currentText();
-        m_needsComposition = SymbolInstancer::mayApply(text) || MaskCompositor::mayApply(text);
+        // Asked of the normalised source, as the clip paths are, so the text
+        // as it stands need not be made: the load only changes values and
+        // takes animation elements out. A symbol inside one of those would
+        // only cost a composed frame that draws the same.
+        m_needsComposition =
+            SymbolInstancer::mayApply(m_svgData) || MaskCompositor::mayApply(m_svgData);
         m_skippedElements = SkippedElements::find(m_domDocument);
     }
     detectUseElements();

@@ -336,9 +336,10 @@ void SmilAnimations::readBase(Slot &slot, QDomElement target, WrittenAttributes 
     slot.written = slot.base;
     const QString below = slot.base.isNull() ? SmilProperties::baseValue(target, name) : slot.base;
     bool ok = false;
-    // Only a colour reads currentColor; finding it walks up to the root.
+    // Only a base of currentColor reads the colour; finding it walks up to
+    // the root.
     QColor currentColor = Qt::black;
-    if (slot.valueKind == ValueKind::Color) {
+    if (slot.valueKind == ValueKind::Color && ColorParser::isCurrentColor(below)) {
         const QColor inherited(SmilProperties::baseValue(target, QStringLiteral("color")));
         if (inherited.isValid())
             currentColor = inherited;

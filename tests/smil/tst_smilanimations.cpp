@@ -122,6 +122,10 @@ void tst_SmilAnimations::values_data()
         << R"svg(<g fill="#000000"><rect id="t"><animate attributeName="fill" to="#ff0000" dur="1s"/></rect></g>)svg"
         << 500 << "fill"
         << "#800000";
+    QTest::newRow("to from a base of currentColor")
+        << R"svg(<g color="#00ff00"><rect id="t" fill="currentColor"><animate attributeName="fill" to="#0000ff" dur="1s"/></rect></g>)svg"
+        << 500 << "fill"
+        << "#008080";
     QTest::newRow("href target")
         << R"svg(<rect id="t" x="0"/><animate href="#t" attributeName="x" to="50" dur="1s"/>)svg"
         << 500 << "x"

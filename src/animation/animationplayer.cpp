@@ -6,6 +6,7 @@
 #include "locationresolver.h"
 #include "svgelement.h"
 
+#include <QDomAttr>
 #include <QDomElement>
 
 #include <algorithm>
@@ -101,33 +102,57 @@ private:
     std::vector<Key> m_keys;
 };
 
+// What a slot's attribute holds: the memo of the last frame, unless \a writes
+// says someone else may have written since, or there is none yet.
+void recall(AnimationPlayer::Plan::Memo &memo, QDomElement &element, const QString &name,
+            TreeWrites writes)
+{
+    if (memo.known && writes == TreeWrites::OnlyPlayback)
+        return;
+    memo.node = element.attributeNode(name);
+    memo.value = memo.node.isNull() ? QString() : memo.node.value();
+    memo.known = true;
+}
+
 // The writes of AdjustableAttribute::apply and restoreDefaultValue, but on a
 // node found beforehand, so that a frame does not look every target up again.
 // A value the attribute has already is not written again: writing a QDom
 // attribute allocates, and most attributes keep their value from frame to
-// frame (before their animation begins, once it holds). Returns whether the
-// attribute changed.
-bool write(QDomElement &element, const QString &name, const QString &value)
+// frame (before their animation begins, once it holds). An attribute that
+// stays is written through its node, without a look-up by name. Returns
+// whether the attribute changed.
+bool write(QDomElement &element, const QString &name, const QString &value,
+           AnimationPlayer::Plan::Memo &memo, TreeWrites writes)
 {
     if (element.isNull())
         return false;
-    const QDomAttr current = element.attributeNode(name);
-    if (!current.isNull() && current.value() == value)
+    recall(memo, element, name, writes);
+    if (!memo.node.isNull() && memo.value == value)
         return false;
-    element.setAttribute(name, value);
+    if (memo.node.isNull()) {
+        element.setAttribute(name, value);
+        memo.node = element.attributeNode(name);
+    } else {
+        memo.node.setValue(value);
+    }
+    memo.value = value;
     return true;
 }
 
-bool restore(QDomElement &element, const AnimatableAttribute &animation)
+bool restore(QDomElement &element, const AnimatableAttribute &animation,
+             AnimationPlayer::Plan::Memo &memo, TreeWrites writes)
 {
     if (element.isNull())
         return false;
     const QString value = animation.defaultValue();
     if (!value.isEmpty())
-        return write(element, animation.attributeName(), value);
-    if (!element.hasAttribute(animation.attributeName()))
+        return write(element, animation.attributeName(), value, memo, writes);
+    recall(memo, element, animation.attributeName(), writes);
+    if (memo.node.isNull())
         return false;
     element.removeAttribute(animation.attributeName());
+    memo.node = QDomAttr();
+    memo.value = QString();
     return true;
 }
 
@@ -140,7 +165,8 @@ bool AnimationPlayer::Plan::isFor(const Animations &animations, const QDomNode &
 }
 
 bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, int time,
-                            const ValueHandler &handler, WrittenAttributes *written, Plan *plan)
+                            const ValueHandler &handler, WrittenAttributes *written, Plan *plan,
+                            TreeWrites writes)
 {
     const size_t count = animations.size();
     if (count == 0)
@@ -171,6 +197,7 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
         plan->m_elements.reserve(nodes.size());
         for (const QDomNode &node : nodes)
             plan->m_elements.push_back(node.toElement());
+        plan->m_memos.assign(plan->m_elements.size(), Plan::Memo());
         plan->m_registry = animations.data();
         plan->m_count = count;
         plan->m_root = root;
@@ -178,6 +205,7 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
     const std::vector<size_t> &slotOf = plan->m_slotOf;
     const std::vector<size_t> &lastOfSlot = plan->m_lastOfSlot;
     std::vector<QDomElement> &elements = plan->m_elements;
+    std::vector<Plan::Memo> &memos = plan->m_memos;
     const size_t slotCount = elements.size();
 
     // Selection, in registry order: the last active animation governs; when
@@ -208,8 +236,10 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
             continue;
         const std::shared_ptr<AnimatableAttribute> &animation = animations[i];
         const QString value = animation->valueForTime(time);
-        if ((!handler || !handler(root, animation, value))
-            && write(elements[slot], animation->attributeName(), value) && written)
+        if (handler && handler(root, animation, value))
+            memos[slot].known = false;
+        else if (write(elements[slot], animation->attributeName(), value, memos[slot], writes)
+                 && written)
             written->emplace_back(elements[slot], animation->attributeName(), int(slot), true,
                                   value);
     }
@@ -220,8 +250,9 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
         if (chosen[slot] != none)
             continue;
         const std::shared_ptr<AnimatableAttribute> &animation = animations[lastOfSlot[slot]];
-        if ((!handler || !handler(root, animation, animation->defaultValue()))
-            && restore(elements[slot], *animation) && written) {
+        if (handler && handler(root, animation, animation->defaultValue())) {
+            memos[slot].known = false;
+        } else if (restore(elements[slot], *animation, memos[slot], writes) && written) {
             const QString value = animation->defaultValue();
             written->emplace_back(elements[slot], animation->attributeName(), int(slot),
                                   !value.isEmpty(), value);

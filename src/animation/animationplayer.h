@@ -3,8 +3,10 @@
 #ifndef SVGSTAGE_ANIMATIONPLAYER_H
 #define SVGSTAGE_ANIMATIONPLAYER_H
 
+#include "treewrites.h"
 #include "writtenattributes.h"
 
+#include <QDomAttr>
 #include <QDomElement>
 #include <QDomNode>
 #include <QString>
@@ -39,6 +41,15 @@ public:
         /// Whether the plan was made for these very animations and tree.
         bool isFor(const Animations &animations, const QDomNode &root) const;
 
+        /// What one slot's attribute held after the last frame: its node
+        /// (null when absent) and value, once known.
+        struct Memo
+        {
+            bool known = false;
+            QDomAttr node;
+            QString value;
+        };
+
     private:
         friend class AnimationPlayer;
         const void *m_registry = nullptr;
@@ -49,6 +60,7 @@ public:
         // Elements rather than nodes: making an element handle of a node
         // writes to the node, which in a large tree is rarely in the cache.
         std::vector<QDomElement> m_elements;
+        std::vector<Memo> m_memos;
     };
 
     /// Applies \a animations (in registry order) at \a time (ms) to the DOM
@@ -58,10 +70,13 @@ public:
     /// the attributes that changed on the targets (not those \a handler deals
     /// with) are appended to \a written when it is not null, numbered by
     /// their slot in the plan. A \a plan that
-    /// is not for these animations and tree is made anew.
+    /// is not for these animations and tree is made anew. With \a writes
+    /// telling that only this playback wrote since the frame \a plan served
+    /// last, what the targets hold is taken from the plan, not read.
     static bool apply(const Animations &animations, const QDomNode &root, int time,
                       const ValueHandler &handler = ValueHandler(),
-                      WrittenAttributes *written = nullptr, Plan *plan = nullptr);
+                      WrittenAttributes *written = nullptr, Plan *plan = nullptr,
+                      TreeWrites writes = TreeWrites::Unknown);
 };
 
 #endif // SVGSTAGE_ANIMATIONPLAYER_H

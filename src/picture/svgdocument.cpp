@@ -33,6 +33,7 @@
 #include "textsearch.h"
 #include "textsplicer.h"
 #include "tinydocument.h"
+#include "treewrites.h"
 #include "usereferences.h"
 #include "writtenattributes.h"
 #include "xmlencoding.h"
@@ -273,6 +274,7 @@ void SvgDocument::reparse()
     if (m_parsed && m_loadMode == LoadMode::SharedTree)
         return;
     m_parsed = true;
+    m_treeTouched = true;
     // Text the guard refused stays without a DOM.
     if (!m_text) {
         m_domDocument = QDomDocument();
@@ -296,6 +298,7 @@ void SvgDocument::omitPlayedElements()
 
 void SvgDocument::saveToBuffer()
 {
+    m_treeTouched = true;
     if (!m_text)
         return;
     if (!m_writeBack->writeAll())
@@ -304,6 +307,12 @@ void SvgDocument::saveToBuffer()
 
 void SvgDocument::saveAttributes(const std::vector<WrittenAttribute> &written,
                                  std::vector<int> *places)
+{
+    m_treeTouched = true;
+    writeBack(written, places);
+}
+
+void SvgDocument::writeBack(const std::vector<WrittenAttribute> &written, std::vector<int> *places)
 {
     if (!m_text)
         return;
@@ -337,6 +346,7 @@ void SvgDocument::saveAttributes(const std::vector<WrittenAttribute> &written,
 
 void SvgDocument::writeWholeDom()
 {
+    m_treeTouched = true;
     m_svgData = serialized(m_domDocument);
     restoreBuffer();
     m_text = std::make_unique<TextSplicer>(m_svgData);
@@ -351,18 +361,22 @@ void SvgDocument::writeWholeDom()
     m_caches->playback = AnimationPlayer::Plan();
 }
 
+// Whoever holds a handle may write through it.
 QDomNode SvgDocument::documentRoot() const
 {
+    m_treeTouched = true;
     return m_domDocument.documentElement();
 }
 
 QDomNodeList SvgDocument::elementsByTag(const QString &tagName) const
 {
+    m_treeTouched = true;
     return m_domDocument.elementsByTagName(tagName);
 }
 
 const std::vector<QDomElement> &SvgDocument::adjustablePointElements() const
 {
+    m_treeTouched = true;
     std::optional<std::vector<QDomElement>> &points = m_caches->pointElements;
     if (!points) {
         points.emplace();
@@ -376,6 +390,7 @@ const std::vector<QDomElement> &SvgDocument::adjustablePointElements() const
 
 void SvgDocument::getAllNodes(const QDomNode &node, std::vector<QDomNode> &nodes) const
 {
+    m_treeTouched = true;
     DomWalk::preOrder(node, [&nodes](const QDomNode &current) { nodes.push_back(current); });
 }
 
@@ -460,16 +475,7 @@ void SvgDocument::paint(QPainter *painter, int time)
     // What was refused or did not load is never handed to QtSvg again.
     if (m_status != DocumentStatus::Ready && m_status != DocumentStatus::NoSize)
         return;
-    // Where both play (the compatible model without QtSvg's clock), the
-    // library's SMIL playback writes first; each playback's write-back
-    // carries what it wrote.
-    if (m_smilAnimations) {
-        WrittenAttributes written;
-        if (m_smilAnimations->apply(documentRoot(), time, m_useElements, &written))
-            saveAttributes(written, &m_caches->smilPlaces);
-    }
-    if (m_hasAnimateElements)
-        applyAnimation(time);
+    playFrame(time);
 
     QByteArray renderText = m_text ? m_text->renderText() : m_svgData;
     if (!m_adjustablePoints.empty() && !applyAdjustablePoints(renderText))
@@ -609,15 +615,42 @@ void SvgDocument::detectAnimatableAttibutes(int &totalDuration)
 
 void SvgDocument::applyAnimation(int time)
 {
+    applyAnimation(time, TreeWrites::Unknown);
+}
+
+void SvgDocument::applyAnimation(int time, TreeWrites writes)
+{
     // The DOM is taken as it stands: it holds the previous frame, which the
     // player overwrites or restores attribute by attribute.
     WrittenAttributes written;
     AnimationPlayer::apply(
-        m_animations, documentRoot(), time,
+        m_animations, m_domDocument.documentElement(), time,
         [this](const QDomNode &root, const std::shared_ptr<AnimatableAttribute> &animation,
                const QString &value) { return updateDefinitionVisibility(root, animation, value); },
-        &written, &m_caches->playback);
-    saveAttributes(written, &m_caches->playbackPlaces);
+        &written, &m_caches->playback, writes);
+    writeBack(written, &m_caches->playbackPlaces);
+}
+
+void SvgDocument::playFrame(int time)
+{
+    // A playback remembers what it wrote last. That holds while nothing else
+    // wrote the tree: no setter, no handle given out, no definition shown
+    // through use elements, and no second playback.
+    const bool alone =
+        !m_treeTouched && m_useElements.empty() && !(m_smilAnimations && m_hasAnimateElements);
+    const TreeWrites writes = alone ? TreeWrites::OnlyPlayback : TreeWrites::Unknown;
+    m_treeTouched = false;
+    // Where both play (the compatible model without QtSvg's clock), the
+    // library's SMIL playback writes first; each playback's write-back
+    // carries what it wrote.
+    if (m_smilAnimations) {
+        WrittenAttributes written;
+        if (m_smilAnimations->apply(m_domDocument.documentElement(), time, m_useElements, &written,
+                                    writes))
+            writeBack(written, &m_caches->smilPlaces);
+    }
+    if (m_hasAnimateElements)
+        applyAnimation(time, writes);
 }
 
 // ---- The Smil model ----
@@ -656,7 +689,8 @@ void SvgDocument::detectAdjustablePoints()
 
 bool SvgDocument::applyAdjustablePoints(QByteArray &text)
 {
-    return AdjustablePoints::replaceTokens(text, documentRoot(), m_adjustablePoints);
+    return AdjustablePoints::replaceTokens(text, m_domDocument.documentElement(),
+                                           m_adjustablePoints);
 }
 
 void SvgDocument::updateAdjustableAnimations()
@@ -785,6 +819,7 @@ void SvgDocument::adjustAttribute(const QString &attributeName, const QString &v
         for (const QDomElement &element : nodes->second)
             places.push_back(element.isNull() ? -1 : m_writeBack->slot(element, attributeName));
     }
+    m_treeTouched = true;
     bool applied = false;
     bool whole = false;
     for (size_t i = 0; i < attributes.size(); ++i) {

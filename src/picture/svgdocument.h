@@ -29,6 +29,7 @@ class StatusReport;
 class SvgElement;
 class TextSplicer;
 struct WrittenAttribute;
+enum class TreeWrites;
 
 /// One SVG picture: its text, a DOM of that text, the registries the load
 /// pipeline detects and the bounds it is drawn in. The text is parsed once;
@@ -204,6 +205,11 @@ private:
     void restoreBuffer();
     QByteArray currentText() const;
     void writeWholeDom();
+    // saveAttributes() for the playbacks' own writes.
+    void writeBack(const std::vector<WrittenAttribute> &written, std::vector<int> *places);
+    // Both playbacks at \a time.
+    void playFrame(int time);
+    void applyAnimation(int time, TreeWrites writes);
     // Leaves out of the text QtSvg reads the elements the library plays itself.
     void omitPlayedElements();
     void updateBoundAnimations();
@@ -216,6 +222,9 @@ private:
     QBuffer m_buffer;
     QByteArray m_svgData;
     QDomDocument m_domDocument;
+    // Whether anything but the playbacks may have written the tree since the
+    // last frame.
+    mutable bool m_treeTouched = true;
     QRectF m_bounds;
     // The user space of a picture sized by its width and height alone;
     // empty for a picture with a view box.

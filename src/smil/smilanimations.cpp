@@ -409,12 +409,14 @@ bool SmilAnimations::write(Slot &slot, int index, QDomElement &element, const QS
         UseReferences::show(root, uses, slot.definitionId, visible, written);
         return true;
     }
-    // apply() has just read the attribute into the slot: the tree is not
-    // asked again, since a look-up in a large tree costs a cache miss or more.
+    // The slot knows the attribute (apply() has just read it, or only the
+    // playback wrote it since): the tree is not asked again, since a look-up
+    // in a large tree costs a cache miss or more.
     if (absent) {
         if (!slot.present)
             return false;
         element.removeAttribute(slot.attribute);
+        slot.node = QDomAttr();
         slot.written = QString();
         slot.present = false;
         if (written)
@@ -423,7 +425,12 @@ bool SmilAnimations::write(Slot &slot, int index, QDomElement &element, const QS
     }
     if (slot.present && slot.written == text)
         return false;
-    element.setAttribute(slot.attribute, text);
+    if (slot.present) {
+        slot.node.setValue(text);
+    } else {
+        element.setAttribute(slot.attribute, text);
+        slot.node = element.attributeNode(slot.attribute);
+    }
     slot.written = text;
     slot.present = true;
     if (written)
@@ -432,10 +439,13 @@ bool SmilAnimations::write(Slot &slot, int index, QDomElement &element, const QS
 }
 
 bool SmilAnimations::apply(const QDomNode &root, double time, const UseMap &uses,
-                           WrittenAttributes *written)
+                           WrittenAttributes *written, TreeWrites writes)
 {
     if (m_slots.empty())
         return false;
+    // What the slots remember holds for the tree they last wrote into.
+    if (m_resolvedRoot.isNull() || m_resolvedRoot != root)
+        writes = TreeWrites::Unknown;
     // Handles are used in place: copying one writes to its node, which in a
     // large tree is rarely in the cache.
     std::vector<QDomElement> &nodes = resolve(root);
@@ -454,12 +464,12 @@ bool SmilAnimations::apply(const QDomNode &root, double time, const UseMap &uses
         if (element.isNull())
             continue;
 
-        if (!slot.routedToUses) {
+        if (!slot.routedToUses && writes == TreeWrites::Unknown) {
             // Someone else (a style adjustment) wrote the attribute since the
             // last frame: that is its base from now on.
-            const QDomAttr attribute = element.attributeNode(slot.attribute);
-            slot.present = !attribute.isNull();
-            const QString current = slot.present ? attribute.value() : QString();
+            slot.node = element.attributeNode(slot.attribute);
+            slot.present = !slot.node.isNull();
+            const QString current = slot.present ? slot.node.value() : QString();
             if (current != slot.written || current.isNull() != slot.written.isNull()) {
                 slot.base = current;
                 slot.written = current;

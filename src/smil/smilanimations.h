@@ -7,9 +7,11 @@
 #include "animationfunction.h"
 #include "svgelement.h"
 #include "timedstate.h"
+#include "treewrites.h"
 #include "valuekind.h"
 #include "writtenattributes.h"
 
+#include <QDomAttr>
 #include <QDomElement>
 #include <QDomNode>
 #include <QString>
@@ -84,9 +86,11 @@ public:
     /// is \a root. The visibility of a definition that `use` elements show in
     /// \a uses goes to those `use` elements. Returns whether anything in the
     /// DOM changed; what changed is appended to \a written when it is not
-    /// null, each attribute numbered by its slot.
+    /// null, each attribute numbered by its slot. Unless \a writes says only
+    /// apply() wrote since the last frame, a value written by someone else
+    /// becomes its attribute's base.
     bool apply(const QDomNode &root, double time, const UseMap &uses,
-               WrittenAttributes *written = nullptr);
+               WrittenAttributes *written = nullptr, TreeWrites writes = TreeWrites::Unknown);
 
     /// Reads values again after \a replace has rewritten their texts (the
     /// adjustable point tokens); only animations whose texts change are built
@@ -126,6 +130,9 @@ private:
         QString written;
         // Whether the DOM has the attribute, as the frame's first look found it.
         bool present = false;
+        // The attribute's node while present: written through, it needs no
+        // look-up by name.
+        QDomAttr node;
         // A definition's visibility goes to the use elements that show it.
         bool routedToUses = false;
         QString definitionId;

@@ -125,16 +125,18 @@ AnimationFunctionSpec functionSpecOf(const SmilDetector::Found &found,
     return spec;
 }
 
-// The value texts that adjustable point tokens may stand in.
-QString *valueTexts(AnimationFunctionSpec &spec, int index)
+// The value texts that adjustable point tokens may stand in; const for a
+// const specification.
+template<typename Spec>
+auto valueTexts(Spec &spec, int index) -> decltype(&spec.values)
 {
-    QString *texts[] = {&spec.values, &spec.from, &spec.to, &spec.by, &spec.path};
+    decltype(&spec.values) texts[] = {&spec.values, &spec.from, &spec.to, &spec.by, &spec.path};
     return index < int(std::size(texts)) ? texts[index] : nullptr;
 }
 
 bool mentionsPoint(const AnimationFunctionSpec &spec)
 {
-    for (const QString *text : {&spec.values, &spec.from, &spec.to, &spec.by, &spec.path}) {
+    for (int i = 0; const QString *text = valueTexts(spec, i); ++i) {
         if (AdjustablePointNames::namesCoordinate(*text))
             return true;
     }

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 QString SmilDetector::localReference(const QString &reference)
 {
     const QString trimmed = reference.trimmed();
@@ -23,6 +25,26 @@ QString SmilDetector::reference(const QDomElement &element)
     return element.attribute(QStringLiteral("xlink:href"));
 }
 
+namespace {
+
+// The first element of each id, in document order.
+QHash<QString, QDomElement> elementsById(const QDomElement &root)
+{
+    QHash<QString, QDomElement> byId;
+    const QString idName = QStringLiteral("id");
+    DomWalk::preOrder(root, [&](const QDomNode &node) {
+        if (!node.isElement())
+            return;
+        const QDomElement element = node.toElement();
+        const QString id = element.attribute(idName);
+        if (!id.isEmpty() && !byId.contains(id))
+            byId.insert(id, element);
+    });
+    return byId;
+}
+
+} // namespace
+
 std::vector<SmilDetector::Found> SmilDetector::find(const QDomElement &root,
                                                     const QStringList &elementNames)
 {
@@ -37,22 +59,11 @@ std::vector<SmilDetector::Found> SmilDetector::find(const QDomElement &root,
 
     // The elements by id are only needed for a reference, which most
     // animations do without: reading every element's id costs a look-up each.
-    QHash<QString, QDomElement> byId;
-    bool byIdRead = false;
+    std::optional<QHash<QString, QDomElement>> byId;
     const auto elementById = [&](const QString &id) {
-        if (!byIdRead) {
-            const QString idName = QStringLiteral("id");
-            DomWalk::preOrder(root, [&](const QDomNode &node) {
-                if (!node.isElement())
-                    return;
-                const QDomElement element = node.toElement();
-                const QString elementId = element.attribute(idName);
-                if (!elementId.isEmpty() && !byId.contains(elementId))
-                    byId.insert(elementId, element);
-            });
-            byIdRead = true;
-        }
-        return byId.value(id);
+        if (!byId)
+            byId = elementsById(root);
+        return byId->value(id);
     };
 
     // Every name of the five, not only the ones asked for: an animation

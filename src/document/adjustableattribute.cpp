@@ -32,12 +32,12 @@ void AdjustableAttribute::restoreDefaultValue(const QDomNode &root)
         m_element.setAttribute(root, m_attributeName, m_defaultValue);
 }
 
-QString AdjustableAttribute::attributeName() const
+const QString &AdjustableAttribute::attributeName() const
 {
     return m_attributeName;
 }
 
-QString AdjustableAttribute::defaultValue() const
+const QString &AdjustableAttribute::defaultValue() const
 {
     return m_defaultValue;
 }

@@ -28,9 +28,9 @@ public:
     void restoreDefaultValue(const QDomNode &root);
 
     /// The name of the attribute.
-    QString attributeName() const;
+    const QString &attributeName() const;
     /// The attribute's text at construction; empty when the target lacked it.
-    QString defaultValue() const;
+    const QString &defaultValue() const;
     /// The tag the creator gave at construction.
     QString nodeId() const;
     /// The handle of the element that carries the attribute.

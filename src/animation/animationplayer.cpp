@@ -105,9 +105,9 @@ private:
 // What a slot's attribute holds: the memo of the last frame, unless \a writes
 // says someone else may have written since, or there is none yet.
 void recall(AnimationPlayer::Plan::Memo &memo, QDomElement &element, const QString &name,
-            TreeWrites writes)
+            const TreeWrites &writes)
 {
-    if (memo.known && writes == TreeWrites::OnlyPlayback)
+    if (memo.known && writes.holdsLastWrite(name))
         return;
     memo.node = element.attributeNode(name);
     memo.value = memo.node.isNull() ? QString() : memo.node.value();
@@ -122,7 +122,7 @@ void recall(AnimationPlayer::Plan::Memo &memo, QDomElement &element, const QStri
 // stays is written through its node, without a look-up by name. Returns
 // whether the attribute changed.
 bool write(QDomElement &element, const QString &name, const QString &value,
-           AnimationPlayer::Plan::Memo &memo, TreeWrites writes)
+           AnimationPlayer::Plan::Memo &memo, const TreeWrites &writes)
 {
     if (element.isNull())
         return false;
@@ -140,7 +140,7 @@ bool write(QDomElement &element, const QString &name, const QString &value,
 }
 
 bool restore(QDomElement &element, const AnimatableAttribute &animation,
-             AnimationPlayer::Plan::Memo &memo, TreeWrites writes)
+             AnimationPlayer::Plan::Memo &memo, const TreeWrites &writes)
 {
     if (element.isNull())
         return false;
@@ -166,7 +166,7 @@ bool AnimationPlayer::Plan::isFor(const Animations &animations, const QDomNode &
 
 bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, int time,
                             const ValueHandler &handler, WrittenAttributes *written, Plan *plan,
-                            TreeWrites writes)
+                            const TreeWrites &writes)
 {
     const size_t count = animations.size();
     if (count == 0)
@@ -235,6 +235,8 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
         if (chosen[slot] != i)
             continue;
         const std::shared_ptr<AnimatableAttribute> &animation = animations[i];
+        if (memos[slot].known && writes.holdsThisFrame(animation->attributeName()))
+            continue;
         const QString value = animation->valueForTime(time);
         if (handler && handler(root, animation, value))
             memos[slot].known = false;
@@ -250,6 +252,8 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
         if (chosen[slot] != none)
             continue;
         const std::shared_ptr<AnimatableAttribute> &animation = animations[lastOfSlot[slot]];
+        if (memos[slot].known && writes.holdsThisFrame(animation->attributeName()))
+            continue;
         if (handler && handler(root, animation, animation->defaultValue())) {
             memos[slot].known = false;
         } else if (restore(elements[slot], *animation, memos[slot], writes) && written) {

@@ -76,7 +76,7 @@ public:
     static bool apply(const Animations &animations, const QDomNode &root, int time,
                       const ValueHandler &handler = ValueHandler(),
                       WrittenAttributes *written = nullptr, Plan *plan = nullptr,
-                      TreeWrites writes = TreeWrites::Unknown);
+                      const TreeWrites &writes = TreeWrites::unknown());
 };
 
 #endif // SVGSTAGE_ANIMATIONPLAYER_H

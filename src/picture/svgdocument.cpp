@@ -119,6 +119,9 @@ struct SvgDocument::Caches
     std::vector<int> playbackPlaces;
     std::vector<int> smilPlaces;
     std::optional<std::vector<QDomElement>> pointElements;
+    // The time of the frame the playbacks wrote last, while the animations
+    // keep the values they played it with.
+    std::optional<int> playedTime;
 };
 
 SvgDocument::SvgDocument(const QString &svgText, TimingModel model)
@@ -359,6 +362,7 @@ void SvgDocument::writeWholeDom()
     m_caches->pointElements.reset();
     m_caches->adjustableNodes.clear();
     m_caches->playback = AnimationPlayer::Plan();
+    m_caches->playedTime.reset();
 }
 
 // Whoever holds a handle may write through it.
@@ -615,10 +619,11 @@ void SvgDocument::detectAnimatableAttibutes(int &totalDuration)
 
 void SvgDocument::applyAnimation(int time)
 {
-    applyAnimation(time, TreeWrites::Unknown);
+    m_caches->playedTime.reset();
+    applyAnimation(time, TreeWrites::unknown());
 }
 
-void SvgDocument::applyAnimation(int time, TreeWrites writes)
+void SvgDocument::applyAnimation(int time, const TreeWrites &writes)
 {
     // The DOM is taken as it stands: it holds the previous frame, which the
     // player overwrites or restores attribute by attribute.
@@ -634,12 +639,16 @@ void SvgDocument::applyAnimation(int time, TreeWrites writes)
 void SvgDocument::playFrame(int time)
 {
     // A playback remembers what it wrote last. That holds while nothing else
-    // wrote the tree: no setter, no handle given out, no definition shown
-    // through use elements, and no second playback.
+    // wrote the tree: no handle given out, no definition shown through use
+    // elements, no second playback, and no setter but on the names it wrote.
     const bool alone =
         !m_treeTouched && m_useElements.empty() && !(m_smilAnimations && m_hasAnimateElements);
-    const TreeWrites writes = alone ? TreeWrites::OnlyPlayback : TreeWrites::Unknown;
+    const TreeWrites writes = alone
+        ? TreeWrites::onlyPlaybackBut(m_adjustedNames, m_caches->playedTime == time)
+        : TreeWrites::unknown();
     m_treeTouched = false;
+    m_adjustedNames.clear();
+    m_caches->playedTime = time;
     // Where both play (the compatible model without QtSvg's clock), the
     // library's SMIL playback writes first; each playback's write-back
     // carries what it wrote.
@@ -697,6 +706,7 @@ void SvgDocument::updateAdjustableAnimations()
 {
     if (m_adjustablePoints.empty())
         return;
+    m_caches->playedTime.reset();
     const SvgElement::BatchScope batch;
     // The bound animations read their values from the text with the
     // coordinates in place of the tokens; the document keeps its tokens.
@@ -809,7 +819,8 @@ void SvgDocument::adjustAttribute(const QString &attributeName, const QString &v
             handles.push_back(&attribute->element());
         std::vector<QDomElement> elements;
         elements.reserve(handles.size());
-        for (const QDomNode &node : LocationResolver::resolve(documentRoot(), handles))
+        for (const QDomNode &node :
+             LocationResolver::resolve(m_domDocument.documentElement(), handles))
             elements.push_back(node.toElement());
         nodes = known.emplace(attributeName, std::move(elements)).first;
     }
@@ -819,7 +830,8 @@ void SvgDocument::adjustAttribute(const QString &attributeName, const QString &v
         for (const QDomElement &element : nodes->second)
             places.push_back(element.isNull() ? -1 : m_writeBack->slot(element, attributeName));
     }
-    m_treeTouched = true;
+    if (!m_adjustedNames.contains(attributeName))
+        m_adjustedNames.append(attributeName);
     bool applied = false;
     bool whole = false;
     for (size_t i = 0; i < attributes.size(); ++i) {

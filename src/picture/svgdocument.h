@@ -29,7 +29,7 @@ class StatusReport;
 class SvgElement;
 class TextSplicer;
 struct WrittenAttribute;
-enum class TreeWrites;
+class TreeWrites;
 
 /// One SVG picture: its text, a DOM of that text, the registries the load
 /// pipeline detects and the bounds it is drawn in. The text is parsed once;
@@ -209,7 +209,7 @@ private:
     void writeBack(const std::vector<WrittenAttribute> &written, std::vector<int> *places);
     // Both playbacks at \a time.
     void playFrame(int time);
-    void applyAnimation(int time, TreeWrites writes);
+    void applyAnimation(int time, const TreeWrites &writes);
     // Leaves out of the text QtSvg reads the elements the library plays itself.
     void omitPlayedElements();
     void updateBoundAnimations();
@@ -225,6 +225,8 @@ private:
     // Whether anything but the playbacks may have written the tree since the
     // last frame.
     mutable bool m_treeTouched = true;
+    // The names style setters wrote since the last frame, on whichever elements.
+    QStringList m_adjustedNames;
     QRectF m_bounds;
     // The user space of a picture sized by its width and height alone;
     // empty for a picture with a view box.

@@ -447,7 +447,7 @@ bool SmilAnimations::apply(const QDomNode &root, double time, const UseMap &uses
         return false;
     // What the slots remember holds for the tree they last wrote into.
     if (m_resolvedRoot.isNull() || m_resolvedRoot != root)
-        writes = TreeWrites::Unknown;
+        writes = TreeWrites::unknown();
     // Handles are used in place: copying one writes to its node, which in a
     // large tree is rarely in the cache.
     std::vector<QDomElement> &nodes = resolve(root);
@@ -463,10 +463,10 @@ bool SmilAnimations::apply(const QDomNode &root, double time, const UseMap &uses
         if (slot.kind == Slot::Motion)
             continue;
         QDomElement &element = nodes[slot.target];
-        if (element.isNull())
+        if (element.isNull() || (!slot.routedToUses && writes.holdsThisFrame(slot.attribute)))
             continue;
 
-        if (!slot.routedToUses && writes == TreeWrites::Unknown) {
+        if (!slot.routedToUses && !writes.holdsLastWrite(slot.attribute)) {
             // Someone else (a style adjustment) wrote the attribute since the
             // last frame: that is its base from now on.
             slot.node = element.attributeNode(slot.attribute);

@@ -90,7 +90,7 @@ public:
     /// apply() wrote since the last frame, a value written by someone else
     /// becomes its attribute's base.
     bool apply(const QDomNode &root, double time, const UseMap &uses,
-               WrittenAttributes *written = nullptr, TreeWrites writes = TreeWrites::Unknown);
+               WrittenAttributes *written = nullptr, TreeWrites writes = TreeWrites::unknown());
 
     /// Reads values again after \a replace has rewritten their texts (the
     /// adjustable point tokens); only animations whose texts change are built

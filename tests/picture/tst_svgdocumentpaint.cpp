@@ -404,8 +404,9 @@ void tst_SvgDocumentPaint::animatedValuesDraw()
 
 // A frame takes what the playbacks wrote last from what they remember, unless
 // someone else may have written since: a setter, or a write through a handle
-// on the tree. Each frame must then give the text of a document that has read
-// every attribute again at that time (applyAnimation() takes nothing for
+// on the tree. A frame at the time of the last one works out only what was
+// written since. Each frame must then give the text of a document that has
+// read every attribute again at that time (applyAnimation() takes nothing for
 // granted); in the Smil model the written value is the base from then on.
 void tst_SvgDocumentPaint::writesBetweenFramesAreSeen_data()
 {
@@ -442,15 +443,22 @@ void tst_SvgDocumentPaint::writesBetweenFramesAreSeen()
     for (SvgDocument *document : {&remembering, &reading})
         document->prepareAdjustedAttibutes({QStringLiteral("fill")});
 
-    const QVector<int> times = {100, 300, 700, 1500, 2500, 2600};
-    for (int i = 0; i < times.size(); ++i) {
-        if (i == 2 || i == 5) {
+    // Writes before a frame at a new time and before one at the same time,
+    // while the fill animation waits, plays and holds.
+    const struct
+    {
+        int time;
+        bool writeFirst;
+    } frames[] = {{100, false}, {300, false},  {300, true},  {700, true},  {1500, false},
+                  {1500, true}, {2500, false}, {2500, true}, {2600, true}, {2600, false}};
+    for (const auto &frame : frames) {
+        if (frame.writeFirst) {
             write(remembering);
             write(reading);
         }
-        reading.applyAnimation(times[i]);
-        paintDocument(remembering, times[i], QSize(10, 10));
-        paintDocument(reading, times[i], QSize(10, 10));
+        reading.applyAnimation(frame.time);
+        paintDocument(remembering, frame.time, QSize(10, 10));
+        paintDocument(reading, frame.time, QSize(10, 10));
         QCOMPARE(remembering.svgData(), reading.svgData());
     }
     // Before its begin the Smil animation shows the base, which the write made.

@@ -113,7 +113,16 @@ void SmilDetector::remove(const std::vector<Found> &found)
     for (const Found &entry : found) {
         QDomNode animation = entry.animation;
         QDomNode parent = animation.parentNode();
-        if (!parent.isNull())
-            parent.removeChild(animation);
+        if (parent.isNull())
+            continue;
+        QDomNode before = animation.previousSibling();
+        const QDomNode after = animation.nextSibling();
+        parent.removeChild(animation);
+        // The character data on both sides is one run in the text now, which
+        // a parse reads as one node: element handles count nodes.
+        if (before.nodeType() == QDomNode::TextNode && after.nodeType() == QDomNode::TextNode) {
+            before.setNodeValue(before.nodeValue() + after.nodeValue());
+            parent.removeChild(after);
+        }
     }
 }

@@ -31,7 +31,9 @@ public:
     static std::vector<Found> find(const QDomElement &root, const QStringList &elementNames);
 
     /// Takes every found animation element, with what it contains, out of
-    /// the tree. The elements stay readable through \a found.
+    /// the tree; character data on both sides of one becomes one node, as in
+    /// a tree parsed from the text without it. The elements stay readable
+    /// through \a found.
     static void remove(const std::vector<Found> &found);
 
     /// The id of a same-document reference "#id"; null for anything else.

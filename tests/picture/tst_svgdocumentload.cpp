@@ -109,6 +109,7 @@ void tst_SvgDocumentLoad::sameAsStepByStep_data()
     QTest::addColumn<QString>("svg");
     QTest::addColumn<int>("model");
     addFolder(QFINDTESTDATA("../data"));
+    addFolder(QFINDTESTDATA("../fidelity/cases"));
     addFolder(QFINDTESTDATA("../../examples"));
 
     addRow(QStringLiteral("every step"),
@@ -147,6 +148,19 @@ void tst_SvgDocumentLoad::sameAsStepByStep_data()
         QStringLiteral(R"(<svg viewBox="0 0 10 10"><defs><g id="d" visibility="visible"/></defs>)"
                        R"(<use xlink:href="#d"/><a b="" b=""/><use xlink:href="#d"/></svg>)"));
     addRow(QStringLiteral("not svg"), QStringLiteral("plain words"));
+
+    // Where an animation element leaves the tree, the character data around
+    // it joins as in the text.
+    const QString head = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" )"
+                                        R"(xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                                        R"(viewBox="0 0 20 20">)");
+    addRow(QStringLiteral("animation between character data"),
+           head
+               + QStringLiteral(R"(<text x="1" y="9">A<set attributeName="fill" to="red"/>B)"
+                                R"(<tspan fill="#00ff00">C<animate attributeName="opacity")"
+                                R"( to="0" dur="1s"/></tspan></text>)"
+                                R"(<rect id="r" width="2" height="2"><animate attributeName="x")"
+                                R"( to="5" dur="1s"/></rect></svg>)"));
 }
 
 void tst_SvgDocumentLoad::sameAsStepByStep()

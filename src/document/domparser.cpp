@@ -19,12 +19,12 @@ void DomParser::parse(QDomDocument &dom, const QByteArray &text)
     parseGuarded(dom, text);
 }
 
-void DomParser::parseGuarded(QDomDocument &dom, const QByteArray &text)
+bool DomParser::parseGuarded(QDomDocument &dom, const QByteArray &text)
 {
     // Decoded here, as UTF-8, because QDom would otherwise decode by the
     // text's declaration, and under some encodings bytes that the guard read
     // as character data are markup.
-    dom.setContent(QString::fromUtf8(text), false);
+    return dom.setContent(QString::fromUtf8(text), false);
 }
 
 void DomParser::parse(QDomDocument &dom, QIODevice *device)

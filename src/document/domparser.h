@@ -20,8 +20,9 @@ public:
     static void parse(QDomDocument &dom, QIODevice *device);
     static void parse(QDomDocument &dom, const QString &text);
     /// For a text that XmlGuard has accepted already: the guard, a pass over
-    /// the whole text, is not run again.
-    static void parseGuarded(QDomDocument &dom, const QByteArray &text);
+    /// the whole text, is not run again. Returns whether the text parsed
+    /// without error.
+    static bool parseGuarded(QDomDocument &dom, const QByteArray &text);
 };
 
 #endif // SVGSTAGE_DOMPARSER_H

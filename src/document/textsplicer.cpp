@@ -75,11 +75,17 @@ void TextSplicer::read()
     m_attributes.reserve(size_t(size / 24));
     std::vector<int> open;
     bool broken = false;
+    // The element whose end tag (or empty tag) is the markup read last.
+    int lastEnded = -1;
     while (position < size) {
         const char *next =
             static_cast<const char *>(std::memchr(data + position, '<', size_t(size - position)));
         if (!next)
             break;
+        const bool space = std::all_of(data + position, next, isSpace);
+        if (lastEnded >= 0)
+            m_elements[size_t(lastEnded)].spaceAfter = space;
+        lastEnded = -1;
         position = int(next - data);
         const QByteArray rest = QByteArray::fromRawData(data + position, size - position);
         if (rest.startsWith("<!--")) {
@@ -97,6 +103,7 @@ void TextSplicer::read()
                 break;
             }
             m_elements[size_t(open.back())].end = end + 1;
+            lastEnded = open.back();
             open.pop_back();
             position = end + 1;
         } else {
@@ -109,10 +116,15 @@ void TextSplicer::read()
                 broken = true;
                 break;
             }
-            if (!open.empty())
+            if (!open.empty()) {
                 m_elements[size_t(open.back())].hasChildElements = true;
+                element.parent = open.back();
+            }
             element.end = end;
-            if (!empty)
+            element.spaceBefore = space;
+            if (empty)
+                lastEnded = int(m_elements.size());
+            else
                 open.push_back(int(m_elements.size()));
             m_elements.push_back(element);
             position = end;
@@ -286,6 +298,99 @@ QString TextSplicer::elementName(int element) const
         return QString();
     const Element &record = m_elements[size_t(element)];
     return QString::fromUtf8(m_source.constData() + record.nameStart, record.nameLength);
+}
+
+int TextSplicer::parentElement(int element) const
+{
+    return element >= 0 && element < elementCount() ? m_elements[size_t(element)].parent : -1;
+}
+
+bool TextSplicer::isEmptyTag(int element) const
+{
+    if (!isLocated(element))
+        return false;
+    const Element &record = m_elements[size_t(element)];
+    return record.end >= 2 && m_source.at(record.end - 2) == '/'
+        && m_source.at(record.end - 1) == '>' && !record.hasChildElements;
+}
+
+bool TextSplicer::holdsOnlySpaceAndElements(int element) const
+{
+    if (!isLocated(element) || isEmptyTag(element))
+        return false;
+    const Element &record = m_elements[size_t(element)];
+    const char *data = m_source.constData();
+    int position = record.insertAt;
+    while (isSpace(data[position]))
+        ++position;
+    if (data[position] != '>')
+        return false;
+    ++position;
+    int child = element + 1;
+    for (;;) {
+        while (position < record.end && isSpace(data[position]))
+            ++position;
+        if (position + 1 >= record.end || data[position] != '<')
+            return false;
+        if (data[position + 1] == '/')
+            break;
+        if (child >= elementCount() || m_elements[size_t(child)].tagStart != position)
+            return false;
+        position = m_elements[size_t(child)].end;
+        // The next child follows what this one holds.
+        while (child < elementCount() && m_elements[size_t(child)].tagStart < position)
+            ++child;
+    }
+    position += 2;
+    if (std::memcmp(data + position, data + record.nameStart, size_t(record.nameLength)) != 0)
+        return false;
+    position += record.nameLength;
+    while (isSpace(data[position]))
+        ++position;
+    return data[position] == '>' && position + 1 == record.end;
+}
+
+bool TextSplicer::readAttributes(int element,
+                                 std::vector<std::pair<QString, QString>> &attributes) const
+{
+    attributes.clear();
+    if (!isLocated(element))
+        return false;
+    const Element &record = m_elements[size_t(element)];
+    const char *data = m_source.constData();
+    const auto isNameStart = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+    };
+    const auto isNameChar = [&isNameStart](char c) {
+        return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    };
+    for (int i = record.firstAttribute; i < record.firstAttribute + record.attributeCount; ++i) {
+        const Attribute &attribute = m_attributes[size_t(i)];
+        const char *name = data + attribute.nameStart;
+        if (!isNameStart(name[0]) || !std::all_of(name, name + attribute.nameLength, isNameChar))
+            return false;
+        const char *value = data + attribute.valueStart;
+        if (std::any_of(value, value + attribute.valueLength,
+                        [](char c) { return c == '<' || c == '\t' || c == '\n' || c == '\r'; }))
+            return false;
+        if (!attribute.plain && attribute.decoded < 0)
+            return false;
+        QString text = QString::fromLatin1(name, attribute.nameLength);
+        for (const auto &[known, ignored] : attributes) {
+            if (known == text)
+                return false;
+        }
+        attributes.emplace_back(std::move(text),
+                                attribute.plain ? QString::fromUtf8(value, attribute.valueLength)
+                                                : m_decoded[size_t(attribute.decoded)]);
+    }
+    return true;
+}
+
+bool TextSplicer::standsBetweenWhitespace(int element) const
+{
+    return isLocated(element) && m_elements[size_t(element)].spaceBefore
+        && m_elements[size_t(element)].spaceAfter;
 }
 
 bool TextSplicer::isLocated(int element) const

@@ -49,6 +49,26 @@ public:
     bool isLocated(int element) const;
     /// Whether \a element contains other elements.
     bool hasChildElements(int element) const;
+    /// The element that contains \a element; -1 for the document element
+    /// and for an unknown one.
+    int parentElement(int element) const;
+    /// Whether \a element is written as an empty-element tag ("<a/>").
+    bool isEmptyTag(int element) const;
+    /// Whether between its start and end tag \a element holds whitespace and
+    /// child elements only, and its end tag names it.
+    bool holdsOnlySpaceAndElements(int element) const;
+    /// The source attributes of \a element, values decoded, in source order.
+    /// False when an XML parser could read one otherwise or not at all: a
+    /// name that is no plain ASCII name or comes twice, a value with "<", a
+    /// reference other than a character or predefined one, or a raw tab or
+    /// line break, which some parsers make a space and others keep.
+    bool readAttributes(int element, std::vector<std::pair<QString, QString>> &attributes) const;
+    /// Whether only whitespace lies between \a element and the markup before
+    /// and after it: taking it out joins no character data into a node that
+    /// a parser reads otherwise.
+    bool standsBetweenWhitespace(int element) const;
+    /// Whether the text is still the source: nothing set, removed or added.
+    bool isSource() const { return m_activeEdits == 0 && m_removedCount == 0; }
 
     /// The names of the attributes \a element has now, those of the source
     /// in their order first.
@@ -120,6 +140,11 @@ private:
         int attributeCount = 0;
         bool hasChildElements = false;
         bool isImage = false;
+        int parent = -1;
+        // Whether the character data right before the start tag and right
+        // after the element is whitespace or nothing.
+        bool spaceBefore = false;
+        bool spaceAfter = false;
     };
 
     struct Edit

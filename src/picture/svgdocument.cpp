@@ -27,6 +27,7 @@
 #include "pointtokenreplacer.h"
 #include "skippedelements.h"
 #include "smilanimations.h"
+#include "smilextraction.h"
 #include "statusreport.h"
 #include "svgelement.h"
 #include "symbolinstancer.h"
@@ -163,8 +164,10 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
     }
 
     if (trial && m_timingModel == TimingModel::Smil) {
+        const std::unique_ptr<SmilExtraction> extraction =
+            extractSmilElements(SmilAnimations::allElementNames());
         m_bounds = viewBox();
-        detectSmilAnimations(SmilAnimations::allElementNames());
+        detectSmilAnimations(SmilAnimations::allElementNames(), extraction.get());
     } else if (trial) {
         m_bounds = viewBox();
         m_animationDurationTotal = trial->animationDuration();
@@ -283,7 +286,7 @@ void SvgDocument::reparse()
         m_domDocument = QDomDocument();
         return;
     }
-    DomParser::parseGuarded(m_domDocument, m_text->text());
+    m_parsedCleanly = DomParser::parseGuarded(m_domDocument, m_text->text());
     m_writeBack->bind(m_domDocument, m_text.get());
     *m_caches = Caches();
 }
@@ -664,12 +667,43 @@ void SvgDocument::playFrame(int time)
 
 // ---- The Smil model ----
 
-void SvgDocument::detectSmilAnimations(const QStringList &elementNames)
+// Only a load that parses once can leave the elements out of its one parse.
+std::unique_ptr<SmilExtraction> SvgDocument::extractSmilElements(const QStringList &elementNames)
+{
+    if (m_loadMode != LoadMode::SharedTree || m_parsed || !m_text)
+        return nullptr;
+    const QByteArray whole = m_text->text();
+    auto extraction = std::make_unique<SmilExtraction>(*m_text, elementNames);
+    if (!extraction->tookOut())
+        return nullptr;
+    if (TextSearch::contains(m_svgData, "<clipPath"))
+        m_textWithAnimations = whole;
+    return extraction;
+}
+
+void SvgDocument::detectSmilAnimations(const QStringList &elementNames,
+                                       const SmilExtraction *extraction)
 {
     reparse();
+    std::optional<std::vector<SmilDetector::Found>> extracted;
+    if (extraction && m_parsedCleanly)
+        extracted = extraction->found(m_domDocument, *m_text);
+    if (extraction && !extracted) {
+        // The elements go back into the text, which is read whole.
+        m_text = std::make_unique<TextSplicer>(m_svgData);
+        omitPlayedElements();
+        m_parsed = false;
+        reparse();
+    }
+    SmilAnimations::TreeChanges changes;
+    if (extracted) {
+        m_smilAnimations = std::make_unique<SmilAnimations>(m_domDocument, *extracted, &changes);
+        saveAttributes(changes.written);
+        m_animationDurationTotal = m_smilAnimations->durationTotal();
+        return;
+    }
     if (TextSearch::contains(m_svgData, "<clipPath"))
         m_textWithAnimations = currentText();
-    SmilAnimations::TreeChanges changes;
     m_smilAnimations = std::make_unique<SmilAnimations>(m_domDocument, elementNames, &changes);
     // The text follows what changed alone instead of being compared with the
     // whole tree, unless an element taken out has no place in it.

@@ -25,6 +25,7 @@ class AdjustableAttribute;
 class AnimatableAttribute;
 class DomWriteBack;
 class SmilAnimations;
+class SmilExtraction;
 class StatusReport;
 class SvgElement;
 class TextSplicer;
@@ -197,7 +198,10 @@ private:
     void detectUseElements();
     void detectConclusionTime();
     void fixDefinitionsVisibility();
-    void detectSmilAnimations(const QStringList &elementNames);
+    // Takes the elements out of the text before the first parse, when it can.
+    std::unique_ptr<SmilExtraction> extractSmilElements(const QStringList &elementNames);
+    void detectSmilAnimations(const QStringList &elementNames,
+                              const SmilExtraction *extraction = nullptr);
 
     // Every load step starts so: step by step it parses the DOM from the
     // text, with the shared tree only the first step does.
@@ -254,6 +258,8 @@ private:
 
     LoadMode m_loadMode = LoadMode::SharedTree;
     bool m_parsed = false;
+    // Whether the last parse met no error.
+    bool m_parsedCleanly = false;
     // Whether the text QtSvg reads can refer to external resources, so that
     // painting has to filter it.
     bool m_filterReferences = true;

@@ -40,34 +40,18 @@ bool isTransformAttribute(const QString &name)
         || name == QLatin1String("patternTransform");
 }
 
-// An animation element's attributes, read in one pass over the element:
+// An animation element's attributes, read in one pass when it was found:
 // each look-up by name in a large QDom tree costs a hash and a cache miss.
+// A missing name gives a null text, as QDomElement::attribute() does.
 class AttributeTable
 {
 public:
-    explicit AttributeTable(const QDomElement &element)
-    {
-        const QDomNamedNodeMap attributes = element.attributes();
-        const int count = attributes.count();
-        m_entries.reserve(size_t(count));
-        for (int i = 0; i < count; ++i) {
-            const QDomNode attribute = attributes.item(i);
-            m_entries.emplace_back(attribute.nodeName(), attribute.nodeValue());
-        }
-    }
+    explicit AttributeTable(const SmilDetector::Attributes &attributes) : m_entries(attributes) { }
 
-    // What QDomElement::attribute() gives: a null text for a missing name.
-    QString value(QLatin1String name) const
-    {
-        for (const auto &[entryName, entryValue] : m_entries) {
-            if (entryName == name)
-                return entryValue;
-        }
-        return QString();
-    }
+    QString value(QLatin1String name) const { return SmilDetector::value(m_entries, name); }
 
 private:
-    std::vector<std::pair<QString, QString>> m_entries;
+    const SmilDetector::Attributes &m_entries;
 };
 
 TimingSpec timingSpecOf(const AttributeTable &attributes)
@@ -98,9 +82,8 @@ bool mayNameCurrentColor(const AnimationFunctionSpec &spec)
 AnimationFunctionSpec functionSpecOf(const SmilDetector::Found &found,
                                      const AttributeTable &attributes)
 {
-    const QDomElement &animation = found.animation;
     AnimationFunctionSpec spec;
-    spec.elementName = animation.tagName();
+    spec.elementName = found.name;
     spec.attributeName = attributes.value(QLatin1String("attributeName"));
     spec.values = attributes.value(QLatin1String("values"));
     spec.from = attributes.value(QLatin1String("from"));
@@ -162,6 +145,16 @@ SmilAnimations::SmilAnimations(QDomDocument &dom, const QStringList &elementName
     build(dom, elementNames, changes);
 }
 
+SmilAnimations::SmilAnimations(QDomDocument &dom, const std::vector<SmilDetector::Found> &found,
+                               TreeChanges *changes)
+{
+    const QDomElement root = dom.documentElement();
+    if (root.isNull() || found.empty())
+        return;
+    m_changedDom = true;
+    build(root, found, changes);
+}
+
 SmilAnimations::~SmilAnimations() = default;
 
 void SmilAnimations::build(QDomDocument &dom, const QStringList &names, TreeChanges *changes)
@@ -179,7 +172,12 @@ void SmilAnimations::build(QDomDocument &dom, const QStringList &names, TreeChan
         for (const SmilDetector::Found &entry : found)
             changes->removed.push_back(entry.animation);
     }
+    build(root, found, changes);
+}
 
+void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetector::Found> &found,
+                           TreeChanges *changes)
+{
     // An animation whose target does not exist is not timed at all, as in
     // browsers: it never begins, so nothing that waits for it begins either,
     // and its end does not count for the picture. One that names no
@@ -193,7 +191,7 @@ void SmilAnimations::build(QDomDocument &dom, const QStringList &names, TreeChan
     m_animations.resize(found.size());
     for (size_t i = 0; i < found.size(); ++i) {
         const SmilDetector::Found &entry = found[i];
-        const AttributeTable table(entry.animation);
+        const AttributeTable table(entry.attributes);
         m_animations[i].spec = functionSpecOf(entry, table);
         const QString &elementName = m_animations[i].spec.elementName;
         attributes[i] = m_animations[i].spec.attributeName;

@@ -5,6 +5,7 @@
 
 #include "animatedvalue.h"
 #include "animationfunction.h"
+#include "smildetector.h"
 #include "svgelement.h"
 #include "timedstate.h"
 #include "treewrites.h"
@@ -65,6 +66,11 @@ public:
     /// when it is not null.
     explicit SmilAnimations(QDomDocument &dom, const QStringList &elementNames = allElementNames(),
                             TreeChanges *changes = nullptr);
+    /// For animation elements \a dom never held: \a found tells them, with
+    /// their targets in \a dom (SmilDetector::resolve()). Moved style values
+    /// go to \a changes as above; nothing is removed.
+    SmilAnimations(QDomDocument &dom, const std::vector<SmilDetector::Found> &found,
+                   TreeChanges *changes = nullptr);
     ~SmilAnimations();
     SmilAnimations(const SmilAnimations &) = delete;
     SmilAnimations &operator=(const SmilAnimations &) = delete;
@@ -139,6 +145,8 @@ private:
     };
 
     void build(QDomDocument &dom, const QStringList &names, TreeChanges *changes);
+    void build(const QDomElement &root, const std::vector<SmilDetector::Found> &found,
+               TreeChanges *changes);
     void readBase(Slot &slot, QDomElement target, WrittenAttributes *written);
     std::vector<QDomElement> &resolve(const QDomNode &root);
     // The sandwich of the slot at the time the states were taken for; null

@@ -25,7 +25,39 @@ QString SmilDetector::reference(const QDomElement &element)
     return element.attribute(QStringLiteral("xlink:href"));
 }
 
+QString SmilDetector::reference(const Attributes &attributes)
+{
+    const QString href = value(attributes, QLatin1String("href"));
+    return href.isNull() ? value(attributes, QLatin1String("xlink:href")) : href;
+}
+
+QString SmilDetector::value(const Attributes &attributes, QLatin1String name)
+{
+    for (const auto &[entryName, entryValue] : attributes) {
+        if (entryName == name)
+            return entryValue;
+    }
+    return QString();
+}
+
 namespace {
+
+const QLatin1String MOTION("animateMotion");
+const QLatin1String MPATH("mpath");
+
+// Every attribute, as QDomElement::attribute() gives it.
+SmilDetector::Attributes attributesOf(const QDomElement &element)
+{
+    const QDomNamedNodeMap map = element.attributes();
+    const int count = map.count();
+    SmilDetector::Attributes attributes;
+    attributes.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const QDomNode attribute = map.item(i);
+        attributes.emplace_back(attribute.nodeName(), attribute.nodeValue());
+    }
+    return attributes;
+}
 
 // The first element of each id, in document order.
 QHash<QString, QDomElement> elementsById(const QDomElement &root)
@@ -48,14 +80,34 @@ QHash<QString, QDomElement> elementsById(const QDomElement &root)
 std::vector<SmilDetector::Found> SmilDetector::find(const QDomElement &root,
                                                     const QStringList &elementNames)
 {
-    std::vector<Found> found;
+    std::vector<Placed> placed;
     DomWalk::preOrder(root, [&](const QDomNode &node) {
         if (!node.isElement())
             return;
         const QDomElement element = node.toElement();
-        if (elementNames.contains(element.tagName()))
-            found.push_back(Found {element, QDomElement(), QString()});
+        const QString name = element.tagName();
+        if (!elementNames.contains(name))
+            return;
+        QStringList motionPaths;
+        if (name == MOTION) {
+            for (QDomElement child = element.firstChildElement(MPATH); !child.isNull();
+                 child = child.nextSiblingElement(MPATH))
+                motionPaths << reference(child);
+        }
+        placed.push_back(Placed {element, name, attributesOf(element), motionPaths,
+                                 element.parentNode().toElement()});
     });
+    return resolve(placed, root);
+}
+
+std::vector<SmilDetector::Found> SmilDetector::resolve(const std::vector<Placed> &placed,
+                                                       const QDomElement &root)
+{
+    std::vector<Found> found;
+    found.reserve(placed.size());
+    for (const Placed &entry : placed)
+        found.push_back(
+            Found {entry.animation, entry.name, entry.attributes, QDomElement(), QString()});
 
     // The elements by id are only needed for a reference, which most
     // animations do without: reading every element's id costs a look-up each.
@@ -79,31 +131,30 @@ std::vector<SmilDetector::Found> SmilDetector::find(const QDomElement &root,
         }
         return false;
     };
-    const QString mpathName = QStringLiteral("mpath");
     const QString pathName = QStringLiteral("path");
     const QString dName = QStringLiteral("d");
-    for (Found &entry : found) {
-        const QString href = reference(entry.animation);
+    for (size_t i = 0; i < found.size(); ++i) {
+        Found &entry = found[i];
+        const QString href = reference(entry.attributes);
         QDomElement target;
         if (href.isEmpty())
-            target = entry.animation.parentNode().toElement();
+            target = placed[i].parent;
         else
             target = elementById(localReference(href));
         if (!target.isNull() && !isAnimationElement(target))
             entry.target = target;
 
-        if (entry.animation.tagName() != QLatin1String("animateMotion"))
+        if (entry.name != MOTION)
             continue;
-        for (QDomElement child = entry.animation.firstChildElement(mpathName); !child.isNull();
-             child = child.nextSiblingElement(mpathName)) {
-            const QDomElement path = elementById(localReference(reference(child)));
+        for (const QString &motionPath : placed[i].motionPathReferences) {
+            const QDomElement path = elementById(localReference(motionPath));
             if (path.tagName() == pathName) {
                 entry.motionPath = path.attribute(dName);
                 break;
             }
         }
-        if (entry.motionPath.isNull() && entry.animation.hasAttribute(pathName))
-            entry.motionPath = entry.animation.attribute(pathName);
+        if (entry.motionPath.isNull())
+            entry.motionPath = value(entry.attributes, QLatin1String("path"));
     }
     return found;
 }

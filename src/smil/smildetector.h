@@ -7,16 +7,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 /// Finds the animation elements of a picture and the elements they animate.
 class SmilDetector
 {
 public:
+    using Attributes = std::vector<std::pair<QString, QString>>;
+
     struct Found
     {
-        /// The animation element.
+        /// The animation element; null for one read from the text alone.
         QDomElement animation;
+        /// Its name and attributes.
+        QString name;
+        Attributes attributes;
         /// What it animates: the element its `href` (or else `xlink:href`)
         /// names with "#id", or else its parent; null when that is no element
         /// of the picture or is an animation element itself.
@@ -26,9 +32,25 @@ public:
         QString motionPath;
     };
 
+    /// What resolve() needs of an animation element: what it says, the
+    /// references of its `mpath` children, and the element it stands in
+    /// (null for none).
+    struct Placed
+    {
+        QDomElement animation;
+        QString name;
+        Attributes attributes;
+        QStringList motionPathReferences;
+        QDomElement parent;
+    };
+
     /// The elements named in \a elementNames below \a root (and \a root
     /// itself), in document order.
     static std::vector<Found> find(const QDomElement &root, const QStringList &elementNames);
+    /// find() for animation elements the tree of \a root does not hold, each
+    /// with the element of that tree it stood in: references by id look
+    /// among the elements of that tree.
+    static std::vector<Found> resolve(const std::vector<Placed> &placed, const QDomElement &root);
 
     /// Takes every found animation element, with what it contains, out of
     /// the tree; character data on both sides of one becomes one node, as in
@@ -40,6 +62,9 @@ public:
     static QString localReference(const QString &reference);
     /// The reference an element makes: `href`, else `xlink:href`.
     static QString reference(const QDomElement &element);
+    static QString reference(const Attributes &attributes);
+    /// The value of \a name among \a attributes; null when absent.
+    static QString value(const Attributes &attributes, QLatin1String name);
 };
 
 #endif // SVGSTAGE_SMILDETECTOR_H

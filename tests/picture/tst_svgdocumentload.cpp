@@ -149,8 +149,9 @@ void tst_SvgDocumentLoad::sameAsStepByStep_data()
                        R"(<use xlink:href="#d"/><a b="" b=""/><use xlink:href="#d"/></svg>)"));
     addRow(QStringLiteral("not svg"), QStringLiteral("plain words"));
 
-    // Where an animation element leaves the tree, the character data around
-    // it joins as in the text.
+    // Pictures whose animation elements the Smil load must read from the
+    // whole tree, not leave out of its parse: the tree without them differs,
+    // or a reference would find another element.
     const QString head = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" )"
                                         R"(xmlns:xlink="http://www.w3.org/1999/xlink" )"
                                         R"(viewBox="0 0 20 20">)");
@@ -161,6 +162,39 @@ void tst_SvgDocumentLoad::sameAsStepByStep_data()
                                 R"( to="0" dur="1s"/></tspan></text>)"
                                 R"(<rect id="r" width="2" height="2"><animate attributeName="x")"
                                 R"( to="5" dur="1s"/></rect></svg>)"));
+    addRow(QStringLiteral("animation after character data"),
+           head
+               + QStringLiteral(R"(<text x="1" y="9">a &gt; <set attributeName="fill" to="red"/>)"
+                                R"( <tspan id="t">C</tspan></text></svg>)"));
+    addRow(QStringLiteral("entity declaration"),
+           QStringLiteral(R"(<!DOCTYPE svg [<!ENTITY move "<animate attributeName='x' )"
+                          R"(to='5' dur='1s'/>">]>)")
+               + head
+               + QStringLiteral(R"(<rect width="2" height="2">&move;</rect><rect width="3")"
+                                R"( height="3"><set attributeName="y" to="4"/></rect></svg>)"));
+    addRow(QStringLiteral("attribute list default"),
+           QStringLiteral(R"(<!DOCTYPE svg [<!ATTLIST animate fill CDATA "freeze">]>)") + head
+               + QStringLiteral(R"(<rect width="2" height="2"><animate attributeName="x")"
+                                R"( to="5" dur="1s"/></rect></svg>)"));
+    addRow(QStringLiteral("reference to an id an animation carries"),
+           head
+               + QStringLiteral(R"(<rect width="2" height="2"><animate id="r" attributeName="x")"
+                                R"( to="5" dur="1s"/></rect><rect id="r" width="3" height="3"/>)"
+                                R"(<set href="#r" attributeName="y" to="4"/></svg>)"));
+    addRow(QStringLiteral("motion path of an id an animation carries"),
+           head
+               + QStringLiteral(R"(<rect width="2" height="2"><animateMotion id="p" dur="1s">)"
+                                R"(<mpath xlink:href="#p"/></animateMotion></rect>)"
+                                R"(<path id="p" d="M0 0L9 9"/></svg>)"));
+    addRow(
+        QStringLiteral("animations held by animations"),
+        head
+            + QStringLiteral(R"(<rect id="r" width="2" height="2"><animate attributeName="x")"
+                             R"( to="5" dur="1s"><set attributeName="y" to="4"/></animate>)"
+                             R"(<animateMotion dur="2s"><mpath xlink:href="#m"/></animateMotion>)"
+                             R"(</rect><path id="m" d="M0 0L9 9"/>)"
+                             R"(<set xlink:href="#r" attributeName="width" to="7" begin="1s"/>)"
+                             R"(</svg>)"));
 }
 
 void tst_SvgDocumentLoad::sameAsStepByStep()

@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#include "smilextraction.h"
+
+#include "domwalk.h"
+#include "textsearch.h"
+#include "textsplicer.h"
+
+#include <QDomElement>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QLatin1String MOTION("animateMotion");
+const QLatin1String MPATH("mpath");
+const QLatin1String ID("id");
+
+// The elements of \a text named in \a names, in document order; those of the
+// names held by another are left to read() to refuse.
+std::vector<int> elementsNamed(const TextSplicer &text, const QStringList &names)
+{
+    std::vector<int> named;
+    // The document element stays whatever it is called.
+    for (int element = 1; element < text.elementCount(); ++element) {
+        if (names.contains(text.elementName(element)))
+            named.push_back(element);
+    }
+    return named;
+}
+
+} // namespace
+
+SmilExtraction::SmilExtraction(TextSplicer &text, const QStringList &elementNames)
+{
+    if (!text.isComplete() || !text.isSource())
+        return;
+    // An entity can hold elements the text does not show, and a declared
+    // default adds attributes to elements.
+    const QByteArray source = text.text();
+    if (TextSearch::contains(source, "<!ENTITY") || TextSearch::contains(source, "<!ATTLIST"))
+        return;
+    const std::vector<int> taken = elementsNamed(text, elementNames);
+    for (const int element : taken) {
+        if (!read(text, element)) {
+            m_placed.clear();
+            return;
+        }
+    }
+    if (taken.empty() || referencesOwnIds()) {
+        m_placed.clear();
+        return;
+    }
+    for (const int element : taken)
+        text.remove(element);
+    m_taken = taken;
+}
+
+// Reads \a element, an animation element standing between markup, empty or
+// holding empty `mpath` elements alone.
+bool SmilExtraction::read(const TextSplicer &text, int element)
+{
+    SmilDetector::Placed placed;
+    placed.name = text.elementName(element);
+    if (!text.standsBetweenWhitespace(element) || !text.readAttributes(element, placed.attributes))
+        return false;
+    if (!text.isEmptyTag(element)) {
+        if (!text.holdsOnlySpaceAndElements(element))
+            return false;
+        for (int child = element + 1;
+             child < text.elementCount() && text.parentElement(child) == element; ++child) {
+            SmilDetector::Attributes attributes;
+            if (placed.name != MOTION || text.elementName(child) != MPATH || !text.isEmptyTag(child)
+                || !text.readAttributes(child, attributes))
+                return false;
+            placed.motionPathReferences << SmilDetector::reference(attributes);
+            m_ids.insert(SmilDetector::value(attributes, ID));
+        }
+    }
+    m_ids.insert(SmilDetector::value(placed.attributes, ID));
+    m_ids.remove(QString());
+    m_placed.push_back(std::move(placed));
+    return true;
+}
+
+// In the whole tree a reference finds the first element of an id in document
+// order; the tree without the animation elements gives the same element
+// unless one of them carries the id.
+bool SmilExtraction::referencesOwnIds() const
+{
+    const auto own = [this](const QString &reference) {
+        const QString id = SmilDetector::localReference(reference);
+        return !id.isEmpty() && m_ids.contains(id);
+    };
+    for (const SmilDetector::Placed &placed : m_placed) {
+        if (own(SmilDetector::reference(placed.attributes)))
+            return true;
+        for (const QString &reference : placed.motionPathReferences) {
+            if (own(reference))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::vector<SmilDetector::Found>> SmilExtraction::found(const QDomDocument &dom,
+                                                                      const TextSplicer &text) const
+{
+    // The elements the taken ones stood in, found by their numbers: the
+    // tree's elements are those the text has left, in document order.
+    std::vector<int> wanted;
+    for (const int element : m_taken)
+        wanted.push_back(text.parentElement(element));
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    std::vector<QDomElement> parents(wanted.size());
+    int number = 0;
+    size_t next = 0;
+    const auto skipRemoved = [&] {
+        while (number < text.elementCount() && text.isRemoved(number))
+            ++number;
+    };
+    DomWalk::preOrder(dom.documentElement(), [&](const QDomNode &node) {
+        if (!node.isElement())
+            return;
+        skipRemoved();
+        if (next < wanted.size() && wanted[next] == number)
+            parents[next++] = node.toElement();
+        ++number;
+    });
+    skipRemoved();
+    if (number != text.elementCount() || next != wanted.size())
+        return std::nullopt;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (parents[i].tagName() != text.elementName(wanted[i]))
+            return std::nullopt;
+    }
+
+    std::vector<SmilDetector::Placed> placed = m_placed;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const int parent = text.parentElement(m_taken[i]);
+        placed[i].parent = parents[size_t(std::lower_bound(wanted.begin(), wanted.end(), parent)
+                                          - wanted.begin())];
+    }
+    return SmilDetector::resolve(placed, dom.documentElement());
+}

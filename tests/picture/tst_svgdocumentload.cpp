@@ -99,6 +99,15 @@ QStringList drive(SvgDocument &document)
         document.applyAnimation(time);
         step(QStringLiteral("frame %1").arg(time));
     }
+    // Painted, a frame is played by whichever playback the model has.
+    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+    for (const int time : TIMES) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        document.paint(&painter, time);
+        painter.end();
+        step(QStringLiteral("painted %1").arg(time));
+    }
     return texts;
 }
 
@@ -176,6 +185,11 @@ void tst_SvgDocumentLoad::sameAsStepByStep_data()
            QStringLiteral(R"(<!DOCTYPE svg [<!ATTLIST animate fill CDATA "freeze">]>)") + head
                + QStringLiteral(R"(<rect width="2" height="2"><animate attributeName="x")"
                                 R"( to="5" dur="1s"/></rect></svg>)"));
+    // Qt 6's QDom makes a raw tab a space, Qt 5's keeps it.
+    addRow(QStringLiteral("tab in an animation value"),
+           head
+               + QStringLiteral("<g font-family=\"x\"><set attributeName=\"font-family\" "
+                                "to=\"a\tb\"/><text>T</text></g></svg>"));
     addRow(QStringLiteral("reference to an id an animation carries"),
            head
                + QStringLiteral(R"(<rect width="2" height="2"><animate id="r" attributeName="x")"

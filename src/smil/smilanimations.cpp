@@ -108,8 +108,8 @@ AnimationFunctionSpec functionSpecOf(const SmilDetector::Found &found,
     return spec;
 }
 
-// The value texts that adjustable point tokens may stand in; const for a
-// const specification.
+// The value texts that adjustable point tokens may stand in; const when the
+// animation's function spec is const.
 template<typename Spec>
 auto valueTexts(Spec &spec, int index) -> decltype(&spec.values)
 {

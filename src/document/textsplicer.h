@@ -69,6 +69,8 @@ public:
     bool standsBetweenWhitespace(int element) const;
     /// Whether the text is still the source: nothing set, removed or added.
     bool isSource() const { return m_activeEdits == 0 && m_removedCount == 0; }
+    /// The text as it was read.
+    const QByteArray &source() const { return m_source; }
 
     /// The names of the attributes \a element has now, those of the source
     /// in their order first.

@@ -672,12 +672,12 @@ std::unique_ptr<SmilExtraction> SvgDocument::extractSmilElements(const QStringLi
 {
     if (m_loadMode != LoadMode::SharedTree || m_parsed || !m_text)
         return nullptr;
-    const QByteArray whole = m_text->text();
     auto extraction = std::make_unique<SmilExtraction>(*m_text, elementNames);
     if (!extraction->tookOut())
         return nullptr;
+    // The extraction takes only a text still its source, which is this one.
     if (TextSearch::contains(m_svgData, "<clipPath"))
-        m_textWithAnimations = whole;
+        m_textWithAnimations = m_text->source();
     return extraction;
 }
 

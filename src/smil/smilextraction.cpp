@@ -38,7 +38,7 @@ SmilExtraction::SmilExtraction(TextSplicer &text, const QStringList &elementName
         return;
     // An entity can hold elements the text does not show, and a declared
     // default adds attributes to elements.
-    const QByteArray source = text.text();
+    const QByteArray &source = text.source();
     if (TextSearch::contains(source, "<!ENTITY") || TextSearch::contains(source, "<!ATTLIST"))
         return;
     const std::vector<int> taken = elementsNamed(text, elementNames);
@@ -75,13 +75,19 @@ bool SmilExtraction::read(const TextSplicer &text, int element)
                 || !text.readAttributes(child, attributes))
                 return false;
             placed.motionPathReferences << SmilDetector::reference(attributes);
-            m_ids.insert(SmilDetector::value(attributes, ID));
+            keepId(attributes);
         }
     }
-    m_ids.insert(SmilDetector::value(placed.attributes, ID));
-    m_ids.remove(QString());
+    keepId(placed.attributes);
     m_placed.push_back(std::move(placed));
     return true;
+}
+
+void SmilExtraction::keepId(const SmilDetector::Attributes &attributes)
+{
+    const QString id = SmilDetector::value(attributes, ID);
+    if (!id.isEmpty())
+        m_ids.insert(id);
 }
 
 // In the whole tree a reference finds the first element of an id in document

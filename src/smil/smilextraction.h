@@ -42,6 +42,7 @@ public:
 
 private:
     bool read(const TextSplicer &text, int element);
+    void keepId(const SmilDetector::Attributes &attributes);
     bool referencesOwnIds() const;
 
     // What each element taken out says; its parent is found in the tree.

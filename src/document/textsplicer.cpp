@@ -364,6 +364,7 @@ bool TextSplicer::readAttributes(int element,
     const auto isNameChar = [&isNameStart](char c) {
         return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
     };
+    attributes.reserve(size_t(record.attributeCount));
     for (int i = record.firstAttribute; i < record.firstAttribute + record.attributeCount; ++i) {
         const Attribute &attribute = m_attributes[size_t(i)];
         const char *name = data + attribute.nameStart;

@@ -40,33 +40,100 @@ bool isTransformAttribute(const QString &name)
         || name == QLatin1String("patternTransform");
 }
 
-// An animation element's attributes, read in one pass when it was found:
-// each look-up by name in a large QDom tree costs a hash and a cache miss.
-// A missing name gives a null text, as QDomElement::attribute() does.
+// The attributes an animation element's timing and function read.
+enum class Said {
+    Id,
+    Begin,
+    End,
+    Dur,
+    RepeatCount,
+    RepeatDur,
+    Min,
+    Max,
+    Restart,
+    Fill,
+    AttributeName,
+    Values,
+    From,
+    To,
+    By,
+    CalcMode,
+    KeyTimes,
+    KeySplines,
+    KeyPoints,
+    Additive,
+    Accumulate,
+    Type,
+    Rotate,
+    Count
+};
+
+// An animation element's attributes by name, sorted out in one pass: two
+// dozen look-ups in the list would compare every name with each of them. A
+// missing name gives a null text, as QDomElement::attribute() does; of a
+// repeated name the first counts, as in the list.
 class AttributeTable
 {
 public:
-    explicit AttributeTable(const SmilDetector::Attributes &attributes) : m_entries(attributes) { }
+    explicit AttributeTable(const SmilDetector::Attributes &attributes)
+    {
+        static const QLatin1String names[] = {QLatin1String("id"),
+                                              QLatin1String("begin"),
+                                              QLatin1String("end"),
+                                              QLatin1String("dur"),
+                                              QLatin1String("repeatCount"),
+                                              QLatin1String("repeatDur"),
+                                              QLatin1String("min"),
+                                              QLatin1String("max"),
+                                              QLatin1String("restart"),
+                                              QLatin1String("fill"),
+                                              QLatin1String("attributeName"),
+                                              QLatin1String("values"),
+                                              QLatin1String("from"),
+                                              QLatin1String("to"),
+                                              QLatin1String("by"),
+                                              QLatin1String("calcMode"),
+                                              QLatin1String("keyTimes"),
+                                              QLatin1String("keySplines"),
+                                              QLatin1String("keyPoints"),
+                                              QLatin1String("additive"),
+                                              QLatin1String("accumulate"),
+                                              QLatin1String("type"),
+                                              QLatin1String("rotate")};
+        static_assert(std::size(names) == size_t(Said::Count), "one name for each");
+        for (const auto &[name, value] : attributes) {
+            for (size_t i = 0; i < std::size(names); ++i) {
+                if (name == names[i]) {
+                    if (!m_found[i]) {
+                        m_values[i] = value;
+                        m_found[i] = true;
+                    }
+                    break;
+                }
+            }
+        }
+    }
 
-    QString value(QLatin1String name) const { return SmilDetector::value(m_entries, name); }
+    const QString &value(Said name) const { return m_values[size_t(name)]; }
 
 private:
-    const SmilDetector::Attributes &m_entries;
+    QString m_values[size_t(Said::Count)];
+    bool m_found[size_t(Said::Count)] = {};
 };
 
 TimingSpec timingSpecOf(const AttributeTable &attributes)
 {
     TimingSpec spec;
-    spec.id = attributes.value(QLatin1String("id"));
-    spec.begin = attributes.value(QLatin1String("begin"));
-    spec.end = attributes.value(QLatin1String("end"));
-    spec.dur = attributes.value(QLatin1String("dur"));
-    spec.repeatCount = attributes.value(QLatin1String("repeatCount"));
-    spec.repeatDur = attributes.value(QLatin1String("repeatDur"));
-    spec.min = attributes.value(QLatin1String("min"));
-    spec.max = attributes.value(QLatin1String("max"));
-    spec.restart = attributes.value(QLatin1String("restart"));
-    spec.fill = attributes.value(QLatin1String("fill"));
+    spec.id = attributes.value(Said::Id);
+    spec.begin = attributes.value(Said::Begin);
+    spec.end = attributes.value(Said::End);
+    spec.dur = attributes.value(Said::Dur);
+    spec.repeatCount = attributes.value(Said::RepeatCount);
+    spec.repeatDur = attributes.value(Said::RepeatDur);
+    spec.min = attributes.value(Said::Min);
+    spec.max = attributes.value(Said::Max);
+    spec.restart = attributes.value(Said::Restart);
+    spec.fill = attributes.value(Said::Fill);
     return spec;
 }
 
@@ -84,20 +151,20 @@ AnimationFunctionSpec functionSpecOf(const SmilDetector::Found &found,
 {
     AnimationFunctionSpec spec;
     spec.elementName = found.name;
-    spec.attributeName = attributes.value(QLatin1String("attributeName"));
-    spec.values = attributes.value(QLatin1String("values"));
-    spec.from = attributes.value(QLatin1String("from"));
-    spec.to = attributes.value(QLatin1String("to"));
-    spec.by = attributes.value(QLatin1String("by"));
-    spec.calcMode = attributes.value(QLatin1String("calcMode"));
-    spec.keyTimes = attributes.value(QLatin1String("keyTimes"));
-    spec.keySplines = attributes.value(QLatin1String("keySplines"));
-    spec.keyPoints = attributes.value(QLatin1String("keyPoints"));
-    spec.additive = attributes.value(QLatin1String("additive"));
-    spec.accumulate = attributes.value(QLatin1String("accumulate"));
-    spec.type = attributes.value(QLatin1String("type"));
+    spec.attributeName = attributes.value(Said::AttributeName);
+    spec.values = attributes.value(Said::Values);
+    spec.from = attributes.value(Said::From);
+    spec.to = attributes.value(Said::To);
+    spec.by = attributes.value(Said::By);
+    spec.calcMode = attributes.value(Said::CalcMode);
+    spec.keyTimes = attributes.value(Said::KeyTimes);
+    spec.keySplines = attributes.value(Said::KeySplines);
+    spec.keyPoints = attributes.value(Said::KeyPoints);
+    spec.additive = attributes.value(Said::Additive);
+    spec.accumulate = attributes.value(Said::Accumulate);
+    spec.type = attributes.value(Said::Type);
     spec.path = found.motionPath;
-    spec.rotate = attributes.value(QLatin1String("rotate"));
+    spec.rotate = attributes.value(Said::Rotate);
     // Finding the target's colour walks up to the root; only a value that
     // names it needs it.
     if (!found.target.isNull() && mayNameCurrentColor(spec)) {
@@ -221,6 +288,7 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
     std::map<std::pair<std::list<int>, bool>, int> targetIndex;
     std::map<std::tuple<int, QString, int>, int> slotIndex;
     std::vector<QDomElement> targetElements;
+    m_slots.reserve(found.size());
     for (size_t i = 0; i < found.size(); ++i) {
         const SmilDetector::Found &entry = found[i];
         Animation &animation = m_animations[i];

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -44,6 +45,18 @@ bool spells(const char *bytes, int length, QStringView text)
 }
 
 const QByteArray BYTE_ORDER_MARK("\xEF\xBB\xBF");
+
+// Views, not QByteArray::fromRawData: the scan looks at every markup, and
+// each raw QByteArray allocates its header.
+bool startsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool endsWith(std::string_view text, std::string_view suffix)
+{
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
 
 } // namespace
 
@@ -87,16 +100,16 @@ void TextSplicer::read()
             m_elements[size_t(lastEnded)].spaceAfter = space;
         lastEnded = -1;
         position = int(next - data);
-        const QByteArray rest = QByteArray::fromRawData(data + position, size - position);
-        if (rest.startsWith("<!--")) {
+        const std::string_view rest(data + position, size_t(size - position));
+        if (startsWith(rest, "<!--")) {
             position = skipPast("-->", position + 4);
-        } else if (rest.startsWith("<![CDATA[")) {
+        } else if (startsWith(rest, "<![CDATA[")) {
             position = skipPast("]]>", position + 9);
-        } else if (rest.startsWith("<?")) {
+        } else if (startsWith(rest, "<?")) {
             position = skipPast("?>", position + 2);
-        } else if (rest.startsWith("<!")) {
+        } else if (startsWith(rest, "<!")) {
             position = skipDeclaration(position);
-        } else if (rest.startsWith("</")) {
+        } else if (startsWith(rest, "</")) {
             const int end = m_source.indexOf('>', position);
             if (end < 0 || open.empty()) {
                 broken = true;
@@ -189,8 +202,8 @@ int TextSplicer::scanStartTag(int position, Element &element, bool &empty)
     element.nameStart = nameStart;
     element.nameLength = position - nameStart;
     element.insertAt = position;
-    const QByteArray name = QByteArray::fromRawData(data + nameStart, element.nameLength);
-    element.isImage = name == "image" || name.endsWith(":image");
+    const std::string_view name(data + nameStart, size_t(element.nameLength));
+    element.isImage = name == "image" || endsWith(name, ":image");
 
     for (;;) {
         const int start = position;

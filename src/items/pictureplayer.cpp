@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 const QString PicturePlayer::FILL = QStringLiteral("fill");
@@ -54,16 +55,41 @@ int opacityFromText(const QString &text)
     return Numeric::truncatedToInt(text.toDouble() * 255.0);
 }
 
-// The first svg element of the text, as QDom reads it. Only its start tag is
-// needed, usually the first one of the text, so the streaming reader stops
-// there; only a text whose reader fails before any svg element (where QDom
-// may read on) is parsed whole.
-QDomElement firstSvgElement(const QString &svgText, QDomDocument &dom)
+// Hands \a reader the next piece of \a text from \a fed on; false when all of
+// it was handed over. A reader given the whole text at once copies and
+// decodes all of it first, though the svg start tag usually comes within the
+// first few hundred characters.
+bool feedNextPiece(QXmlStreamReader &reader, const QString &text, int &fed)
 {
-    QXmlStreamReader reader(svgText);
+    constexpr int PIECE = 16384;
+    if (fed >= text.size())
+        return false;
+    int end = std::min(fed + PIECE, int(text.size()));
+    // Each piece is encoded on its own: a surrogate pair stays in one.
+    if (end < text.size() && text.at(end - 1).isHighSurrogate())
+        ++end;
+    reader.addData(text.mid(fed, end - fed));
+    fed = end;
+    return true;
+}
+
+// The first svg start tag that \a reader meets, as an element of \a dom; null
+// when it meets none or fails first. \a more gives the reader more text when
+// it runs out, false when there is no more.
+QDomElement readSvgStartTag(QXmlStreamReader &reader, QDomDocument &dom,
+                            const std::function<bool()> &more)
+{
     reader.setNamespaceProcessing(false);
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement
+    for (;;) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Invalid) {
+            if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError && more && more())
+                continue;
+            return QDomElement();
+        }
+        if (token == QXmlStreamReader::EndDocument)
+            return QDomElement();
+        if (token != QXmlStreamReader::StartElement
             || reader.qualifiedName() != QLatin1String("svg"))
             continue;
         QDomElement svg = dom.createElement(QStringLiteral("svg"));
@@ -72,8 +98,25 @@ QDomElement firstSvgElement(const QString &svgText, QDomDocument &dom)
             svg.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
         return svg;
     }
-    if (!reader.hasError())
-        return QDomElement();
+}
+
+// The first svg element of the text, as QDom reads it. Only its start tag is
+// needed, so the streaming reader reads piece by piece and stops there. A
+// reader that fails is asked again with the whole text, and a text whose
+// reader fails before any svg element (where QDom may read on) is parsed whole.
+QDomElement firstSvgElement(const QString &svgText, QDomDocument &dom)
+{
+    QXmlStreamReader pieces;
+    int fed = 0;
+    feedNextPiece(pieces, svgText, fed);
+    QDomElement svg =
+        readSvgStartTag(pieces, dom, [&] { return feedNextPiece(pieces, svgText, fed); });
+    if (!pieces.hasError())
+        return svg;
+    QXmlStreamReader whole(svgText);
+    svg = readSvgStartTag(whole, dom, {});
+    if (!whole.hasError())
+        return svg;
     DomParser::parse(dom, svgText);
     return dom.elementsByTagName(QStringLiteral("svg")).item(0).toElement();
 }

@@ -99,6 +99,8 @@ private Q_SLOTS:
     void resetUpdatesScene();
     void rootStyle_data();
     void rootStyle();
+    void rootStyleAfterLongPrologue_data();
+    void rootStyleAfterLongPrologue();
     void cacheTypeSurvivesReset();
     void setSize();
     void setSizeWithoutBoundsChangesNothing();
@@ -628,6 +630,37 @@ void tst_TinySvgItem::rootStyle()
     QDomDocument exported;
     QVERIFY(exported.setContent(item.toSvgText()));
     QCOMPARE(exported.documentElement().attribute(TinySvgItem::STROKE_WIDTH), exportedWidth);
+}
+
+void tst_TinySvgItem::rootStyleAfterLongPrologue_data()
+{
+    QTest::addColumn<QString>("prologue");
+    QTest::addColumn<QString>("fill");
+
+    // The root's start tag is read piece by piece: these put it, or what it
+    // depends on, across the end of the first piece.
+    const QString comment = QStringLiteral("<!--%1-->").arg(QString(16360, QLatin1Char('x')));
+    QTest::newRow("start tag across a piece") << comment << "#102030";
+    QTest::newRow("far into the text")
+        << QStringLiteral("<!--%1-->").arg(QString(70000, QLatin1Char('x'))) << "#102030";
+    QTest::newRow("entity declared across a piece")
+        << QStringLiteral("<!DOCTYPE svg [<!--%1--><!ENTITY c \"#102030\">]>")
+               .arg(QString(16360, QLatin1Char('x')))
+        << "&c;";
+}
+
+void tst_TinySvgItem::rootStyleAfterLongPrologue()
+{
+    QFETCH(QString, prologue);
+    QFETCH(QString, fill);
+
+    TinySvgItem item(prologue
+                     + QStringLiteral(R"(<svg viewBox="0 0 10 10" fill="%1" stroke-width="3">)"
+                                      R"(<rect width="5" height="5"/></svg>)")
+                           .arg(fill));
+    QCOMPARE(item.status(), DocumentStatus::Ready);
+    QCOMPARE(item.fillColor(), QColor(0x10, 0x20, 0x30));
+    QCOMPARE(item.outlineWidth(), 3);
 }
 
 void tst_TinySvgItem::cacheTypeSurvivesReset()

@@ -3,6 +3,9 @@
 #ifndef SVGSTAGE_NUMERIC_H
 #define SVGSTAGE_NUMERIC_H
 
+#include <QLocale>
+#include <QStringView>
+
 #include <cmath>
 #include <limits>
 
@@ -19,6 +22,18 @@ inline int truncatedToInt(double value)
     if (value <= static_cast<double>(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
     return static_cast<int>(value);
+}
+
+/// QString::toDouble() of \a text, without the copy a QString of it costs.
+inline double toDouble(QStringView text, bool *ok)
+{
+    // The C locale QString::toDouble() reads with, and its one option.
+    static const QLocale cLocale = [] {
+        QLocale locale = QLocale::c();
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        return locale;
+    }();
+    return cLocale.toDouble(text, ok);
 }
 
 } // namespace Numeric

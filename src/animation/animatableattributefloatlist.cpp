@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "animatableattributefloatlist.h"
 
+#include "numeric.h"
+
 #include <utility>
 
 namespace {
 bool isNumberCharacter(QChar c)
 {
-    return c.category() == QChar::Number_DecimalDigit || c == QLatin1Char('-')
-        || c == QLatin1Char('.');
+    if (c.unicode() < 0x80)
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
+            || c == QLatin1Char('.');
+    return c.category() == QChar::Number_DecimalDigit;
 }
 } // namespace
 
@@ -40,13 +44,19 @@ AnimatableAttributeFloatList::AnimatableAttributeFloatList(const QDomNode &targe
         }
     }
 
+    // The marker closes an entry's last run only when it is no number
+    // character itself; otherwise that run takes it in and never ends.
+    const bool lastRunCloses = marker == QLatin1Char('#');
     bool rejected = false;
     for (const QString &value : qAsConst(values)) {
-        const QString entry = value.trimmed() + marker;
+        const QStringView entry = QStringView(value).trimmed();
         std::vector<double> numbers;
+        numbers.reserve(m_values.isEmpty() ? 0 : m_values.first().size());
         runStart = -1;
-        for (int i = 0; i < entry.size(); ++i) {
-            if (isNumberCharacter(entry.at(i))) {
+        for (int i = 0; i <= entry.size(); ++i) {
+            if (i == entry.size() && !lastRunCloses)
+                break;
+            if (i < entry.size() && isNumberCharacter(entry.at(i))) {
                 if (runStart < 0)
                     runStart = i;
                 continue;
@@ -54,7 +64,7 @@ AnimatableAttributeFloatList::AnimatableAttributeFloatList(const QDomNode &targe
             if (runStart < 0)
                 continue;
             bool ok = false;
-            const double number = QStringView(entry).mid(runStart, i - runStart).toDouble(&ok);
+            const double number = Numeric::toDouble(entry.mid(runStart, i - runStart), &ok);
             runStart = -1;
             if (!ok) {
                 rejected = true;

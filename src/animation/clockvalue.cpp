@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "clockvalue.h"
 
+#include "numeric.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 int ClockValue::toMilliseconds(const QString &text)
 {
-    QString number = text.trimmed();
+    QStringView number = QStringView(text).trimmed();
     double factor = 1000.0;
     // "ms" is tested first so that "5ms" never reads as "5m" seconds.
     if (number.endsWith(QLatin1String("ms"))) {
@@ -25,7 +27,7 @@ int ClockValue::toMilliseconds(const QString &text)
     if (!hasDigit)
         return 0;
     bool ok = false;
-    const double value = number.toDouble(&ok);
+    const double value = Numeric::toDouble(number, &ok);
     // An overflowing number such as "1e400" fails with an infinite value: it
     // saturates like any other time beyond the int range.
     if ((!ok && !std::isinf(value)) || std::isnan(value))

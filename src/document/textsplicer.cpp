@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "textsplicer.h"
 
+#include "textsearch.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -46,18 +48,6 @@ bool spells(const char *bytes, int length, QStringView text)
 
 const QByteArray BYTE_ORDER_MARK("\xEF\xBB\xBF");
 
-// Views, not QByteArray::fromRawData: the scan looks at every markup, and
-// each raw QByteArray allocates its header.
-bool startsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool endsWith(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 } // namespace
 
 TextSplicer::TextSplicer(const QByteArray &source) : m_source(source)
@@ -100,16 +90,20 @@ void TextSplicer::read()
             m_elements[size_t(lastEnded)].spaceAfter = space;
         lastEnded = -1;
         position = int(next - data);
-        const std::string_view rest(data + position, size_t(size - position));
-        if (startsWith(rest, "<!--")) {
+        // Compared in place: the scan looks at every markup, and a raw
+        // QByteArray of the rest would allocate a header each time.
+        const auto holds = [&](std::string_view markup) {
+            return TextSearch::holdsAt(m_source, markup, position);
+        };
+        if (holds("<!--")) {
             position = skipPast("-->", position + 4);
-        } else if (startsWith(rest, "<![CDATA[")) {
+        } else if (holds("<![CDATA[")) {
             position = skipPast("]]>", position + 9);
-        } else if (startsWith(rest, "<?")) {
+        } else if (holds("<?")) {
             position = skipPast("?>", position + 2);
-        } else if (startsWith(rest, "<!")) {
+        } else if (holds("<!")) {
             position = skipDeclaration(position);
-        } else if (startsWith(rest, "</")) {
+        } else if (holds("</")) {
             const int end = m_source.indexOf('>', position);
             if (end < 0 || open.empty()) {
                 broken = true;
@@ -203,7 +197,10 @@ int TextSplicer::scanStartTag(int position, Element &element, bool &empty)
     element.nameLength = position - nameStart;
     element.insertAt = position;
     const std::string_view name(data + nameStart, size_t(element.nameLength));
-    element.isImage = name == "image" || endsWith(name, ":image");
+    const std::string_view prefixedImage(":image");
+    element.isImage = name == "image"
+        || (name.size() >= prefixedImage.size()
+            && name.substr(name.size() - prefixedImage.size()) == prefixedImage);
 
     for (;;) {
         const int start = position;

@@ -45,17 +45,17 @@ AnimatableAttributeFloatList::AnimatableAttributeFloatList(const QDomNode &targe
     }
 
     // The marker closes an entry's last run only when it is no number
-    // character itself; otherwise that run takes it in and never ends.
-    const bool lastRunCloses = marker == QLatin1Char('#');
+    // character itself; otherwise that run takes it in and never ends. The
+    // entries are scanned as if it stood after them.
+    const bool lastRunCloses = !isNumberCharacter(marker);
     bool rejected = false;
     for (const QString &value : qAsConst(values)) {
         const QStringView entry = QStringView(value).trimmed();
         std::vector<double> numbers;
         numbers.reserve(m_values.isEmpty() ? 0 : m_values.first().size());
         runStart = -1;
-        for (int i = 0; i <= entry.size(); ++i) {
-            if (i == entry.size() && !lastRunCloses)
-                break;
+        const int scanned = int(entry.size()) + (lastRunCloses ? 1 : 0);
+        for (int i = 0; i < scanned; ++i) {
             if (i < entry.size() && isNumberCharacter(entry.at(i))) {
                 if (runStart < 0)
                     runStart = i;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "animatableattributefloat.h"
 
+#include "numeric.h"
+
 #include <cmath>
 #include <utility>
 
@@ -12,7 +14,7 @@ AnimatableAttributeFloat::AnimatableAttributeFloat(const QDomNode &target, const
     m_values.reserve(values.size());
     for (const QString &value : qAsConst(values)) {
         bool ok = false;
-        const double number = value.trimmed().toDouble(&ok);
+        const double number = Numeric::toDouble(QStringView(value).trimmed(), &ok);
         // toDouble also reads "inf" and "nan"; they would blend into "nan"
         // texts, so they count as unreadable like any other non-number.
         m_values.append(ok && std::isfinite(number) ? number : 0.0);

@@ -32,7 +32,7 @@ bool mentionsPoint(const QStringList &values)
 bool isNumber(const QString &text)
 {
     bool ok = false;
-    text.toDouble(&ok);
+    Numeric::toDouble(text, &ok);
     return ok;
 }
 

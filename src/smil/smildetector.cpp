@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <optional>
+#include <utility>
 
 QString SmilDetector::localReference(const QString &reference)
 {
@@ -97,17 +98,17 @@ std::vector<SmilDetector::Found> SmilDetector::find(const QDomElement &root,
         placed.push_back(Placed {element, name, attributesOf(element), motionPaths,
                                  element.parentNode().toElement()});
     });
-    return resolve(placed, root);
+    return resolve(std::move(placed), root);
 }
 
-std::vector<SmilDetector::Found> SmilDetector::resolve(const std::vector<Placed> &placed,
+std::vector<SmilDetector::Found> SmilDetector::resolve(std::vector<Placed> placed,
                                                        const QDomElement &root)
 {
     std::vector<Found> found;
     found.reserve(placed.size());
-    for (const Placed &entry : placed)
-        found.push_back(
-            Found {entry.animation, entry.name, entry.attributes, QDomElement(), QString()});
+    for (Placed &entry : placed)
+        found.push_back(Found {entry.animation, std::move(entry.name), std::move(entry.attributes),
+                               QDomElement(), QString()});
 
     // The elements by id are only needed for a reference, which most
     // animations do without: reading every element's id costs a look-up each.

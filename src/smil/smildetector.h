@@ -50,7 +50,7 @@ public:
     /// find() for animation elements the tree of \a root does not hold, each
     /// with the element of that tree it stood in: references by id look
     /// among the elements of that tree.
-    static std::vector<Found> resolve(const std::vector<Placed> &placed, const QDomElement &root);
+    static std::vector<Found> resolve(std::vector<Placed> placed, const QDomElement &root);
 
     /// Takes every found animation element, with what it contains, out of
     /// the tree; character data on both sides of one becomes one node, as in

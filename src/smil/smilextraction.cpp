@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,6 +43,8 @@ SmilExtraction::SmilExtraction(TextSplicer &text, const QStringList &elementName
     if (TextSearch::contains(source, "<!ENTITY") || TextSearch::contains(source, "<!ATTLIST"))
         return;
     const std::vector<int> taken = elementsNamed(text, elementNames);
+    // A record holds QDom handles, which have no move: growing would copy.
+    m_placed.reserve(taken.size());
     for (const int element : taken) {
         if (!read(text, element)) {
             m_placed.clear();
@@ -149,5 +152,5 @@ std::optional<std::vector<SmilDetector::Found>> SmilExtraction::found(const QDom
         placed[i].parent = parents[size_t(std::lower_bound(wanted.begin(), wanted.end(), parent)
                                           - wanted.begin())];
     }
-    return SmilDetector::resolve(placed, dom.documentElement());
+    return SmilDetector::resolve(std::move(placed), dom.documentElement());
 }

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "svgelement.h"
 
+#include <QDomAttr>
 #include <QDomElement>
 #include <QDomNamedNodeMap>
+#include <QVarLengthArray>
 
+#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -15,9 +18,10 @@ const QString VISIBILITY = QStringLiteral("visibility");
 SvgElement::SvgElement(const QDomNode &node, const QDomNode &root)
 {
     calculateNodeLocation(node, root);
-    const QDomElement element = node.toElement();
-    if (!element.isNull() && element.hasAttribute(QStringLiteral("id")))
-        m_svgId = element.attribute(QStringLiteral("id"));
+    // One look-up where asking first and reading after would take two.
+    const QDomAttr id = node.toElement().attributeNode(QStringLiteral("id"));
+    if (!id.isNull())
+        m_svgId = id.value();
 }
 
 namespace {
@@ -81,20 +85,22 @@ void SvgElement::calculateNodeLocation(const QDomNode &node, const QDomNode &roo
 
     // The nodes from the element up to, not including, the root; each parent
     // on the way (the root included) decides the two ancestor flags.
-    std::vector<QDomNode> chain;
-    for (QDomNode current = node; !current.isNull() && current != root;
-         current = current.parentNode()) {
-        chain.push_back(current);
+    QVarLengthArray<QDomNode, 16> chain;
+    for (QDomNode current = node; !current.isNull() && current != root;) {
+        chain.append(current);
         const QDomNode parent = current.parentNode();
-        if (parent.attributes().contains(VISIBILITY))
+        if (!m_ancestorHasVisibility && parent.attributes().contains(VISIBILITY))
             m_ancestorHasVisibility = true;
-        if (parent.nodeName() == QLatin1String("defs"))
+        if (!m_isDefinition && parent.nodeName() == QLatin1String("defs"))
             m_isDefinition = true;
+        current = parent;
     }
-    for (std::size_t level = 0; level < chain.size(); ++level) {
-        const int index = siblingIndex(chain[chain.size() - 1 - level], level);
+    for (int level = 0; level < chain.size(); ++level) {
+        const int index = siblingIndex(chain[chain.size() - 1 - level], std::size_t(level));
         m_location.push_back(index);
-        m_locationText.append(QString::number(index));
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, index);
+        m_locationText.append(QLatin1String(digits, int(written.ptr - digits)));
     }
 }
 

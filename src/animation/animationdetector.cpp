@@ -12,6 +12,7 @@
 #include "clockvalue.h"
 #include "colorparser.h"
 #include "numeric.h"
+#include "sourceattributes.h"
 #include "underlyingvalue.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@
 #include <QDomElement>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -68,6 +70,75 @@ std::shared_ptr<AnimatableAttribute> createAnimation(const QDomElement &animatio
     return std::make_shared<AnimatableAttributeFloatList>(target, root, attributeName, values);
 }
 
+// What the detection reads of an `animate` element; a missing attribute
+// reads as a null text.
+struct AnimationSpec
+{
+    bool named = false;
+    QString attributeName;
+    QString begin;
+    QString duration;
+    QString values;
+    QString from;
+    QString to;
+    QString fill;
+    QString calcMode;
+    QString repeatCount;
+};
+
+AnimationSpec specOf(const QDomElement &animation)
+{
+    AnimationSpec spec;
+    spec.named = animation.hasAttribute(QStringLiteral("attributeName"));
+    spec.attributeName = animation.attribute(QStringLiteral("attributeName"));
+    spec.begin = animation.attribute(QStringLiteral("begin"));
+    spec.duration = animation.attribute(QStringLiteral("dur"));
+    spec.values = animation.attribute(QStringLiteral("values"));
+    spec.from = animation.attribute(QStringLiteral("from"));
+    spec.to = animation.attribute(QStringLiteral("to"));
+    spec.fill = animation.attribute(QStringLiteral("fill"));
+    spec.calcMode = animation.attribute(QStringLiteral("calcMode"));
+    spec.repeatCount = animation.attribute(QStringLiteral("repeatCount"));
+    return spec;
+}
+
+AnimationSpec specOf(const std::vector<std::pair<QString, QString>> &attributes)
+{
+    AnimationSpec spec;
+    const std::pair<QLatin1String, QString *> fields[] = {
+        {QLatin1String("attributeName"), &spec.attributeName},
+        {QLatin1String("begin"), &spec.begin},
+        {QLatin1String("dur"), &spec.duration},
+        {QLatin1String("values"), &spec.values},
+        {QLatin1String("from"), &spec.from},
+        {QLatin1String("to"), &spec.to},
+        {QLatin1String("fill"), &spec.fill},
+        {QLatin1String("calcMode"), &spec.calcMode},
+        {QLatin1String("repeatCount"), &spec.repeatCount}};
+    for (const auto &[name, value] : attributes) {
+        for (const auto &[field, text] : fields) {
+            if (name == field) {
+                *text = value;
+                break;
+            }
+        }
+        if (name == QLatin1String("attributeName"))
+            spec.named = true;
+    }
+    return spec;
+}
+
+QStringList valuesOf(const AnimationSpec &spec, const QDomElement &target)
+{
+    if (!spec.values.isEmpty())
+        return spec.values.split(QLatin1Char(';'));
+    // A to-only animation runs from the value the attribute has without it.
+    if (spec.from.isEmpty() && !spec.to.isEmpty() && !spec.attributeName.isEmpty()
+        && !target.isNull())
+        return {UnderlyingValue::read(target, spec.attributeName), spec.to};
+    return {spec.from, spec.to};
+}
+
 int readRepeatCount(const QString &text)
 {
     bool ok = false;
@@ -81,16 +152,22 @@ int readRepeatCount(const QString &text)
 } // namespace
 
 int AnimationDetector::detect(const QDomDocument &dom,
-                              std::vector<std::shared_ptr<AnimatableAttribute>> &animations)
+                              std::vector<std::shared_ptr<AnimatableAttribute>> &animations,
+                              const SourceAttributes *source)
 {
     int totalDuration = 0;
     const QDomNode root = dom.documentElement();
     // The DOM is not changed while the list is read, so item() stays cheap.
     const QDomNodeList elements = dom.elementsByTagName(QStringLiteral("animate"));
     const int count = elements.length();
+    std::vector<std::pair<QString, QString>> attributes;
     for (int i = 0; i < count; ++i) {
         const QDomElement animation = elements.item(i).toElement();
-        if (animation.isNull() || !animation.hasAttribute(QStringLiteral("attributeName")))
+        if (animation.isNull())
+            continue;
+        const AnimationSpec spec =
+            source && source->read(animation, attributes) ? specOf(attributes) : specOf(animation);
+        if (!spec.named)
             continue;
         const QDomNode target = animation.parentNode();
         // Only an element can carry the animated attribute; the parent of a
@@ -98,22 +175,18 @@ int AnimationDetector::detect(const QDomDocument &dom,
         if (!target.isElement())
             continue;
 
-        const int begin = ClockValue::toMilliseconds(animation.attribute(QStringLiteral("begin")));
-        const int duration = ClockValue::toMilliseconds(animation.attribute(QStringLiteral("dur")));
+        const int begin = ClockValue::toMilliseconds(spec.begin);
+        const int duration = ClockValue::toMilliseconds(spec.duration);
         // Widened so that two saturated times cannot overflow.
         const int end = Numeric::truncatedToInt(double(qint64(begin) + duration));
 
         std::shared_ptr<AnimatableAttribute> object = createAnimation(
-            animation, target, root, animation.attribute(QStringLiteral("attributeName")),
-            valueList(animation));
-        const bool freeze = animation.attribute(QStringLiteral("fill")) == QLatin1String("freeze");
-        const AnimatableAttribute::CalcModes mode =
-            animation.attribute(QStringLiteral("calcMode")) == QLatin1String("discrete")
+            animation, target, root, spec.attributeName, valuesOf(spec, target.toElement()));
+        const bool freeze = spec.fill == QLatin1String("freeze");
+        const AnimatableAttribute::CalcModes mode = spec.calcMode == QLatin1String("discrete")
             ? AnimatableAttribute::Discrete
             : AnimatableAttribute::Linear;
-        object->setParams(begin, end,
-                          readRepeatCount(animation.attribute(QStringLiteral("repeatCount"))),
-                          freeze, mode);
+        object->setParams(begin, end, readRepeatCount(spec.repeatCount), freeze, mode);
 
         totalDuration = std::max(totalDuration, end);
         animations.push_back(std::move(object));
@@ -123,15 +196,5 @@ int AnimationDetector::detect(const QDomDocument &dom,
 
 QStringList AnimationDetector::valueList(const QDomElement &animation)
 {
-    const QString values = animation.attribute(QStringLiteral("values"));
-    if (!values.isEmpty())
-        return values.split(QLatin1Char(';'));
-    const QString from = animation.attribute(QStringLiteral("from"));
-    const QString to = animation.attribute(QStringLiteral("to"));
-    const QString attributeName = animation.attribute(QStringLiteral("attributeName"));
-    const QDomElement target = animation.parentNode().toElement();
-    // A to-only animation runs from the value the attribute has without it.
-    if (from.isEmpty() && !to.isEmpty() && !attributeName.isEmpty() && !target.isNull())
-        return {UnderlyingValue::read(target, attributeName), to};
-    return {from, to};
+    return valuesOf(specOf(animation), animation.parentNode().toElement());
 }

@@ -11,6 +11,7 @@
 class AnimatableAttribute;
 class QDomDocument;
 class QDomElement;
+class SourceAttributes;
 
 /// Registers the `animate` elements of a DOM as animation objects, choosing
 /// the value kind from the values and reading the timing. Other animation
@@ -20,9 +21,11 @@ class AnimationDetector
 public:
     /// Appends one object per `animate` element of \a dom that names an
     /// attribute, in document order, to \a animations and returns the largest
-    /// end (begin plus duration, ms) among them, at least 0.
+    /// end (begin plus duration, ms) among them, at least 0. With \a source,
+    /// the elements' attributes are read from the text where it can tell.
     static int detect(const QDomDocument &dom,
-                      std::vector<std::shared_ptr<AnimatableAttribute>> &animations);
+                      std::vector<std::shared_ptr<AnimatableAttribute>> &animations,
+                      const SourceAttributes *source = nullptr);
 
     /// The values of an animation element: "values" split at every ";" (empty
     /// parts kept, nothing trimmed), or the "from" and "to" texts when

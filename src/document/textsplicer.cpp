@@ -458,6 +458,25 @@ TextSplicer::Edit *TextSplicer::editFor(int element, int attribute, const QStrin
     return &m_edits.back();
 }
 
+bool TextSplicer::hasEdits(int element) const
+{
+    if (element < 0 || element >= elementCount())
+        return false;
+    const Element &record = m_elements[size_t(element)];
+    for (int i = record.firstAttribute;
+         i < record.firstAttribute + record.attributeCount && size_t(i) < m_sourceEdits.size();
+         ++i) {
+        const int edit = m_sourceEdits[size_t(i)];
+        if (edit >= 0 && m_edits[size_t(edit)].active)
+            return true;
+    }
+    const auto added = m_addedByElement.constFind(element);
+    if (added == m_addedByElement.cend())
+        return false;
+    return std::any_of(added->cbegin(), added->cend(),
+                       [this](int edit) { return m_edits[size_t(edit)].active; });
+}
+
 QStringList TextSplicer::attributeNames(int element) const
 {
     QStringList names;

@@ -67,6 +67,9 @@ public:
     /// and after it: taking it out joins no character data into a node that
     /// a parser reads otherwise.
     bool standsBetweenWhitespace(int element) const;
+    /// Whether an attribute of \a element differs from the source now: set,
+    /// removed or added.
+    bool hasEdits(int element) const;
     /// Whether the text is still the source: nothing set, removed or added.
     bool isSource() const { return m_activeEdits == 0 && m_removedCount == 0; }
     /// The text as it was read.

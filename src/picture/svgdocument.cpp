@@ -28,6 +28,7 @@
 #include "skippedelements.h"
 #include "smilanimations.h"
 #include "smilextraction.h"
+#include "sourceattributes.h"
 #include "statusreport.h"
 #include "svgelement.h"
 #include "symbolinstancer.h"
@@ -617,7 +618,11 @@ void SvgDocument::detectAnimatableAttibutes(int &totalDuration)
 {
     reparse();
     const SvgElement::BatchScope batch;
-    totalDuration = AnimationDetector::detect(m_domDocument, m_animations);
+    std::optional<SourceAttributes> source;
+    if (m_text && m_parsedCleanly && SourceAttributes::spellsTheTree(m_svgData))
+        source.emplace(*m_text, *m_writeBack);
+    totalDuration =
+        AnimationDetector::detect(m_domDocument, m_animations, source ? &*source : nullptr);
 }
 
 void SvgDocument::applyAnimation(int time)

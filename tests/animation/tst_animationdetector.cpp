@@ -9,8 +9,12 @@
 #include "animatableattributetext.h"
 #include "animationdetector.h"
 #include "domparser.h"
+#include "domwriteback.h"
+#include "sourceattributes.h"
 #include "svgdocument.h"
+#include "textsplicer.h"
 
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QtTest>
@@ -58,6 +62,30 @@ Animations detect(const QString &text, int *total = nullptr)
     return animations;
 }
 
+// Everything a registry says, one line an animation.
+QStringList described(const Animations &animations)
+{
+    QStringList lines;
+    for (const std::shared_ptr<AnimatableAttribute> &animation : animations) {
+        QStringList path;
+        for (const int index : animation->element().location())
+            path << QString::number(index);
+        QString line = QStringLiteral("%1 %2 [%3] %4-%5 x%6 %7 %8 %9:")
+                           .arg(int(kindOf(animation.get())))
+                           .arg(animation->attributeName(), path.join(QLatin1Char('.')))
+                           .arg(animation->beginTime())
+                           .arg(animation->endTime())
+                           .arg(animation->repeatCount())
+                           .arg(animation->freezes())
+                           .arg(animation->calcMode())
+                           .arg(animation->defaultValue());
+        for (const int time : {0, 250, 999, 1500, 2600, 9000})
+            line += QLatin1Char(' ') + animation->valueForTime(time);
+        lines << line;
+    }
+    return lines;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -81,6 +109,8 @@ private Q_SLOTS:
     void pathData();
     void registryOrderAndTargets();
     void documentTotalAndIsAnimated();
+    void readFromTheText_data();
+    void readFromTheText();
 };
 
 void tst_AnimationDetector::valueKind_data()
@@ -363,6 +393,85 @@ void tst_AnimationDetector::documentTotalAndIsAnimated()
     const SvgDocument unnamed(picture(QStringLiteral(R"(<animate values="0;1" dur="3s"/>)")));
     QVERIFY(!unnamed.isAnimated());
     QCOMPARE(unnamed.animationDurationTotal(), 0);
+}
+
+void tst_AnimationDetector::readFromTheText_data()
+{
+    QTest::addColumn<QString>("svg");
+    // Whether the first animation's attributes come from the text.
+    QTest::addColumn<bool>("readable");
+    // A begin the load wrote before the detection, or none.
+    QTest::addColumn<QString>("writtenBegin");
+
+    const auto row = [](const char *name, const QString &animations, bool readable,
+                        const QString &begin = QString()) {
+        QTest::newRow(name) << picture(animations) << readable << begin;
+    };
+    row("plain",
+        QStringLiteral(R"(<animate attributeName="x" from="1" to="5" begin="1s" dur="2s")"
+                       R"( fill="freeze" repeatCount="2" calcMode="discrete"/>)"),
+        true);
+    row("references",
+        QStringLiteral(R"(<animate attributeName="&#102;ill" values="red&#59;blue" dur="1s"/>)"),
+        true);
+    row("to only", QStringLiteral(R"(<animate attributeName="fill" to="blue" dur="1s"/>)"), true);
+    row("empty attribute name", QStringLiteral(R"(<animate attributeName="" values="1;2"/>)"),
+        true);
+    row("no attribute name", QStringLiteral(R"(<animate values="1;2" dur="1s"/>)"), true);
+    row("other script", QStringLiteral(R"(<animate attributeName="font-family" values="ä;ö"/>)"),
+        true);
+    // What the text cannot tell is read from the tree.
+    row("tab in a value",
+        QStringLiteral("<animate attributeName=\"x\" values=\"1;\t2\" dur=\"1s\"/>"), false);
+    row("repeated attribute",
+        QStringLiteral(R"(<animate attributeName="x" attributeName="y" values="1;2"/>)"), false);
+    row("written by the load",
+        QStringLiteral(R"(<animate attributeName="x" values="1;2" begin="a.end" dur="1s"/>)"),
+        false, QStringLiteral("3s"));
+
+    for (const QString &folder : {QFINDTESTDATA("../data"), QFINDTESTDATA("../fidelity/cases")}) {
+        QDirIterator files(folder, {QStringLiteral("*.svg")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTest::newRow(qPrintable(QDir(folder).relativeFilePath(file.fileName())))
+                << QString::fromUtf8(file.readAll()) << false << QString();
+        }
+    }
+}
+
+// Reading the attributes from the text gives the registry reading them from
+// the tree gives.
+void tst_AnimationDetector::readFromTheText()
+{
+    QFETCH(QString, svg);
+    QFETCH(bool, readable);
+    QFETCH(QString, writtenBegin);
+    const QByteArray bytes = svg.toUtf8();
+    if (!SourceAttributes::spellsTheTree(bytes))
+        return;
+    QDomDocument dom;
+    if (!DomParser::parseGuarded(dom, bytes))
+        return;
+    TextSplicer text(bytes);
+    DomWriteBack pairing;
+    pairing.bind(dom, &text);
+    const QDomElement first = dom.elementsByTagName(QStringLiteral("animate")).item(0).toElement();
+    if (!writtenBegin.isNull()) {
+        QDomElement(first).setAttribute(QStringLiteral("begin"), writtenBegin);
+        QVERIFY(pairing.write(first, QStringLiteral("begin")));
+    }
+    const SourceAttributes source(text, pairing);
+    std::vector<std::pair<QString, QString>> attributes;
+    if (readable)
+        QVERIFY(source.read(first, attributes));
+
+    Animations fromTree;
+    const int treeTotal = AnimationDetector::detect(dom, fromTree);
+    Animations fromText;
+    QCOMPARE(AnimationDetector::detect(dom, fromText, &source), treeTotal);
+    QCOMPARE(described(fromText), described(fromTree));
 }
 
 QTEST_GUILESS_MAIN(tst_AnimationDetector)

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The svgstage developers
+// SPDX-License-Identifier: LGPL-3.0-or-later
+#ifndef SVGSTAGE_SOURCEATTRIBUTES_H
+#define SVGSTAGE_SOURCEATTRIBUTES_H
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class DomWriteBack;
+class QByteArray;
+class QDomNode;
+class TextSplicer;
+
+/// Reads the attributes of a tree's elements from the text the tree was
+/// parsed from. In a large tree each look-up by name misses the cache, while
+/// the text of one element lies in a few lines of it.
+class SourceAttributes
+{
+public:
+    /// \a text is the text the tree was parsed from, its elements paired with
+    /// the tree's by \a pairing; both must outlive the reader.
+    SourceAttributes(const TextSplicer &text, const DomWriteBack &pairing);
+
+    /// Whether a tree parsed from \a source without error can hold only the
+    /// attributes its text spells: no declared default adds one, and no
+    /// entity makes an element the pairing could take for another.
+    static bool spellsTheTree(const QByteArray &source);
+
+    /// The attributes of \a element as the tree has them, in source order.
+    /// False when the text cannot tell: the element has no place in it, one
+    /// of its attributes was changed since, or a value may read otherwise
+    /// (see TextSplicer::readAttributes()).
+    bool read(const QDomNode &element, std::vector<std::pair<QString, QString>> &attributes) const;
+
+private:
+    const TextSplicer &m_text;
+    const DomWriteBack &m_pairing;
+};
+
+#endif // SVGSTAGE_SOURCEATTRIBUTES_H

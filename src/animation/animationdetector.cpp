@@ -20,6 +20,7 @@
 #include <QDomElement>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -102,29 +103,27 @@ AnimationSpec specOf(const QDomElement &animation)
     return spec;
 }
 
-AnimationSpec specOf(const std::vector<std::pair<QString, QString>> &attributes)
+// The attributes of an AnimationSpec, in the order of its fields.
+const QLatin1String SPEC_NAMES[] = {
+    QLatin1String("attributeName"), QLatin1String("begin"),    QLatin1String("dur"),
+    QLatin1String("values"),        QLatin1String("from"),     QLatin1String("to"),
+    QLatin1String("fill"),          QLatin1String("calcMode"), QLatin1String("repeatCount")};
+constexpr int SPEC_NAME_COUNT = int(sizeof SPEC_NAMES / sizeof SPEC_NAMES[0]);
+
+std::optional<AnimationSpec> specFromText(const SourceAttributes &source,
+                                          const QDomElement &animation)
 {
+    QString texts[SPEC_NAME_COUNT];
+    bool present[SPEC_NAME_COUNT];
+    if (!source.read(animation, SPEC_NAMES, SPEC_NAME_COUNT, texts, present))
+        return std::nullopt;
     AnimationSpec spec;
-    const std::pair<QLatin1String, QString *> fields[] = {
-        {QLatin1String("attributeName"), &spec.attributeName},
-        {QLatin1String("begin"), &spec.begin},
-        {QLatin1String("dur"), &spec.duration},
-        {QLatin1String("values"), &spec.values},
-        {QLatin1String("from"), &spec.from},
-        {QLatin1String("to"), &spec.to},
-        {QLatin1String("fill"), &spec.fill},
-        {QLatin1String("calcMode"), &spec.calcMode},
-        {QLatin1String("repeatCount"), &spec.repeatCount}};
-    for (const auto &[name, value] : attributes) {
-        for (const auto &[field, text] : fields) {
-            if (name == field) {
-                *text = value;
-                break;
-            }
-        }
-        if (name == QLatin1String("attributeName"))
-            spec.named = true;
-    }
+    spec.named = present[0];
+    QString *const fields[SPEC_NAME_COUNT] = {
+        &spec.attributeName, &spec.begin,    &spec.duration,   &spec.values, &spec.from, &spec.to,
+        &spec.fill,          &spec.calcMode, &spec.repeatCount};
+    for (int i = 0; i < SPEC_NAME_COUNT; ++i)
+        *fields[i] = std::move(texts[i]);
     return spec;
 }
 
@@ -160,13 +159,14 @@ int AnimationDetector::detect(const QDomDocument &dom,
     // The DOM is not changed while the list is read, so item() stays cheap.
     const QDomNodeList elements = dom.elementsByTagName(QStringLiteral("animate"));
     const int count = elements.length();
-    std::vector<std::pair<QString, QString>> attributes;
     for (int i = 0; i < count; ++i) {
         const QDomElement animation = elements.item(i).toElement();
         if (animation.isNull())
             continue;
-        const AnimationSpec spec =
-            source && source->read(animation, attributes) ? specOf(attributes) : specOf(animation);
+        std::optional<AnimationSpec> fromText;
+        if (source)
+            fromText = specFromText(*source, animation);
+        const AnimationSpec spec = fromText ? std::move(*fromText) : specOf(animation);
         if (!spec.named)
             continue;
         const QDomNode target = animation.parentNode();

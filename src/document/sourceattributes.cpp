@@ -15,9 +15,10 @@ bool SourceAttributes::spellsTheTree(const QByteArray &source)
     return !TextSearch::contains(source, "!ENTITY") && !TextSearch::contains(source, "!ATTLIST");
 }
 
-bool SourceAttributes::read(const QDomNode &element,
-                            std::vector<std::pair<QString, QString>> &attributes) const
+bool SourceAttributes::read(const QDomNode &element, const QLatin1String *names, int count,
+                            QString *values, bool *present) const
 {
     const int index = m_pairing.elementIndex(element);
-    return index >= 0 && !m_text.hasEdits(index) && m_text.readAttributes(index, attributes);
+    return index >= 0 && !m_text.hasEdits(index)
+        && m_text.readAttributes(index, names, count, values, present);
 }

@@ -5,9 +5,6 @@
 
 #include <QString>
 
-#include <utility>
-#include <vector>
-
 class DomWriteBack;
 class QByteArray;
 class QDomNode;
@@ -28,11 +25,13 @@ public:
     /// entity makes an element the pairing could take for another.
     static bool spellsTheTree(const QByteArray &source);
 
-    /// The attributes of \a element as the tree has them, in source order.
-    /// False when the text cannot tell: the element has no place in it, one
-    /// of its attributes was changed since, or a value may read otherwise
-    /// (see TextSplicer::readAttributes()).
-    bool read(const QDomNode &element, std::vector<std::pair<QString, QString>> &attributes) const;
+    /// For each of the \a count attributes of \a names, whether \a element
+    /// has it in the tree and its value there. False when the text cannot
+    /// tell: the element has no place in it, one of its attributes was
+    /// changed since, or a value may read otherwise (see
+    /// TextSplicer::readAttributes()).
+    bool read(const QDomNode &element, const QLatin1String *names, int count, QString *values,
+              bool *present) const;
 
 private:
     const TextSplicer &m_text;

@@ -21,6 +21,17 @@ bool endsName(char c)
     return isSpace(c) || c == '=' || c == '/' || c == '>';
 }
 
+// What readAttributes() takes for an attribute name every parser reads alike.
+bool isNameStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+}
+
+bool isNameChar(char c)
+{
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
 // Whether the UTF-8 bytes spell \a text, without converting either in the
 // common case of ASCII.
 bool spells(const char *bytes, int length, QStringView text)
@@ -360,6 +371,26 @@ bool TextSplicer::holdsOnlySpaceAndElements(int element) const
     return data[position] == '>' && position + 1 == record.end;
 }
 
+bool TextSplicer::readsAlike(const Attribute &attribute) const
+{
+    const char *data = m_source.constData();
+    const char *name = data + attribute.nameStart;
+    if (!isNameStart(name[0]) || !std::all_of(name, name + attribute.nameLength, isNameChar))
+        return false;
+    const char *value = data + attribute.valueStart;
+    if (std::any_of(value, value + attribute.valueLength,
+                    [](char c) { return c == '<' || c == '\t' || c == '\n' || c == '\r'; }))
+        return false;
+    return attribute.plain || attribute.decoded >= 0;
+}
+
+QString TextSplicer::sourceValue(const Attribute &attribute) const
+{
+    return attribute.plain
+        ? QString::fromUtf8(m_source.constData() + attribute.valueStart, attribute.valueLength)
+        : m_decoded[size_t(attribute.decoded)];
+}
+
 bool TextSplicer::readAttributes(int element,
                                  std::vector<std::pair<QString, QString>> &attributes) const
 {
@@ -368,32 +399,42 @@ bool TextSplicer::readAttributes(int element,
         return false;
     const Element &record = m_elements[size_t(element)];
     const char *data = m_source.constData();
-    const auto isNameStart = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
-    };
-    const auto isNameChar = [&isNameStart](char c) {
-        return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-    };
     attributes.reserve(size_t(record.attributeCount));
     for (int i = record.firstAttribute; i < record.firstAttribute + record.attributeCount; ++i) {
         const Attribute &attribute = m_attributes[size_t(i)];
-        const char *name = data + attribute.nameStart;
-        if (!isNameStart(name[0]) || !std::all_of(name, name + attribute.nameLength, isNameChar))
+        if (!readsAlike(attribute))
             return false;
-        const char *value = data + attribute.valueStart;
-        if (std::any_of(value, value + attribute.valueLength,
-                        [](char c) { return c == '<' || c == '\t' || c == '\n' || c == '\r'; }))
-            return false;
-        if (!attribute.plain && attribute.decoded < 0)
-            return false;
-        QString text = QString::fromLatin1(name, attribute.nameLength);
+        QString text = QString::fromLatin1(data + attribute.nameStart, attribute.nameLength);
         for (const auto &[known, ignored] : attributes) {
             if (known == text)
                 return false;
         }
-        attributes.emplace_back(std::move(text),
-                                attribute.plain ? QString::fromUtf8(value, attribute.valueLength)
-                                                : m_decoded[size_t(attribute.decoded)]);
+        attributes.emplace_back(std::move(text), sourceValue(attribute));
+    }
+    return true;
+}
+
+bool TextSplicer::readAttributes(int element, const QLatin1String *names, int count,
+                                 QString *values, bool *present) const
+{
+    std::fill(present, present + count, false);
+    if (!isLocated(element))
+        return false;
+    const Element &record = m_elements[size_t(element)];
+    const char *data = m_source.constData();
+    for (int i = record.firstAttribute; i < record.firstAttribute + record.attributeCount; ++i) {
+        const Attribute &attribute = m_attributes[size_t(i)];
+        const QLatin1String name(data + attribute.nameStart, attribute.nameLength);
+        const QLatin1String *wanted = std::find(names, names + count, name);
+        if (wanted == names + count)
+            continue;
+        // Which of a repeated attribute a parser keeps, if it reads the
+        // text at all, differs.
+        const auto index = wanted - names;
+        if (present[index] || !readsAlike(attribute))
+            return false;
+        present[index] = true;
+        values[index] = sourceValue(attribute);
     }
     return true;
 }

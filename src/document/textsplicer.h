@@ -63,6 +63,11 @@ public:
     /// reference other than a character or predefined one, or a raw tab or
     /// line break, which some parsers make a space and others keep.
     bool readAttributes(int element, std::vector<std::pair<QString, QString>> &attributes) const;
+    /// readAttributes() for the \a count attributes of \a names alone: for
+    /// each, whether \a element has it and its value. False when a parser
+    /// could read one of them otherwise, or one comes twice.
+    bool readAttributes(int element, const QLatin1String *names, int count, QString *values,
+                        bool *present) const;
     /// Whether only whitespace lies between \a element and the markup before
     /// and after it: taking it out joins no character data into a node that
     /// a parser reads otherwise.
@@ -174,6 +179,9 @@ private:
     static bool decodeReferences(const QByteArray &raw, QString &value);
     static bool writesAs(const QString &value, char quote, const char *raw, int length);
     int findAttribute(const Element &element, const QString &name) const;
+    // Whether every parser reads \a attribute as the text spells it.
+    bool readsAlike(const Attribute &attribute) const;
+    QString sourceValue(const Attribute &attribute) const;
     // \a attribute is the source attribute of that name, -1 for none.
     Edit *editFor(int element, int attribute, const QString &name, bool create);
     void apply(Edit &edit, bool present, const QString &value);

@@ -421,8 +421,9 @@ void tst_AnimationDetector::readFromTheText_data()
     row("other script", QStringLiteral(R"(<animate attributeName="font-family" values="ä;ö"/>)"),
         true);
     // What the text cannot tell is read from the tree.
+    // Qt 6 reads the tab as a space.
     row("tab in a value",
-        QStringLiteral("<animate attributeName=\"x\" values=\"1;\t2\" dur=\"1s\"/>"), false);
+        QStringLiteral("<animate attributeName=\"class\" values=\"a\tb;c\" dur=\"1s\"/>"), false);
     row("repeated attribute",
         QStringLiteral(R"(<animate attributeName="x" attributeName="y" values="1;2"/>)"), false);
     row("written by the load",
@@ -463,9 +464,11 @@ void tst_AnimationDetector::readFromTheText()
         QVERIFY(pairing.write(first, QStringLiteral("begin")));
     }
     const SourceAttributes source(text, pairing);
-    std::vector<std::pair<QString, QString>> attributes;
+    const QLatin1String name("attributeName");
+    QString value;
+    bool present = false;
     if (readable)
-        QVERIFY(source.read(first, attributes));
+        QVERIFY(source.read(first, &name, 1, &value, &present));
 
     Animations fromTree;
     const int treeTotal = AnimationDetector::detect(dom, fromTree);

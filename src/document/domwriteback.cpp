@@ -32,6 +32,7 @@ void DomWriteBack::bind(const QDomDocument &dom, TextSplicer *splicer)
     if (!splicer)
         return;
 
+    m_elements.reserve(splicer->elementCount());
     int element = 0;
     bool paired = true;
     // The open ancestors of the node being visited, by their place in m_nodes.
@@ -56,7 +57,7 @@ void DomWriteBack::bind(const QDomDocument &dom, TextSplicer *splicer)
         while (element < splicer->elementCount() && splicer->isRemoved(element))
             ++element;
         paired = paired && element < splicer->elementCount()
-            && splicer->elementName(element) == node.nodeName();
+            && splicer->isNamed(element, node.nodeName());
         if (paired) {
             m_elements.insert(NodeIdentity::of(node), element);
             m_nodes.back().element = element;

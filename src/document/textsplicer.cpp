@@ -321,6 +321,14 @@ QString TextSplicer::elementName(int element) const
     return QString::fromUtf8(m_source.constData() + record.nameStart, record.nameLength);
 }
 
+bool TextSplicer::isNamed(int element, QStringView name) const
+{
+    if (element < 0 || element >= elementCount())
+        return false;
+    const Element &record = m_elements[size_t(element)];
+    return spells(m_source.constData() + record.nameStart, record.nameLength, name);
+}
+
 int TextSplicer::parentElement(int element) const
 {
     return element >= 0 && element < elementCount() ? m_elements[size_t(element)].parent : -1;

@@ -45,6 +45,8 @@ public:
     int elementCount() const { return int(m_elements.size()); }
     /// The qualified name of \a element as the source spells it.
     QString elementName(int element) const;
+    /// Whether elementName() is \a name, without making a string of it.
+    bool isNamed(int element, QStringView name) const;
     /// Whether \a element is one of the elements found, and not removed.
     bool isLocated(int element) const;
     /// Whether \a element contains other elements.

@@ -298,7 +298,7 @@ void SvgDocument::omitPlayedElements()
     // it reads goes without them. One with elements inside stays, in case
     // QtSvg makes something of those.
     for (int i = 1; i < m_text->elementCount(); ++i) {
-        if (!m_text->hasChildElements(i) && m_text->elementName(i) == QLatin1String("animate"))
+        if (!m_text->hasChildElements(i) && m_text->isNamed(i, u"animate"))
             m_text->setOmitted(i, true);
     }
 }

@@ -25,7 +25,8 @@ std::vector<int> elementsNamed(const TextSplicer &text, const QStringList &names
     std::vector<int> named;
     // The document element stays whatever it is called.
     for (int element = 1; element < text.elementCount(); ++element) {
-        if (names.contains(text.elementName(element)))
+        if (std::any_of(names.cbegin(), names.cend(),
+                        [&](const QString &name) { return text.isNamed(element, name); }))
             named.push_back(element);
     }
     return named;
@@ -142,7 +143,7 @@ std::optional<std::vector<SmilDetector::Found>> SmilExtraction::found(const QDom
     if (number != text.elementCount() || next != wanted.size())
         return std::nullopt;
     for (size_t i = 0; i < wanted.size(); ++i) {
-        if (parents[i].tagName() != text.elementName(wanted[i]))
+        if (!text.isNamed(wanted[i], parents[i].tagName()))
             return std::nullopt;
     }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "adjustableattribute.h"
 
+#include <QDomAttr>
 #include <QDomElement>
 
 #include <utility>
@@ -10,9 +11,10 @@ AdjustableAttribute::AdjustableAttribute(const QDomNode &node, const QDomNode &r
                                          QString attributeName, QString nodeId)
     : m_element(node, root), m_attributeName(std::move(attributeName)), m_nodeId(std::move(nodeId))
 {
-    const QDomElement element = node.toElement();
-    if (!element.isNull() && element.hasAttribute(m_attributeName))
-        m_defaultValue = element.attribute(m_attributeName);
+    // One look-up where asking first and reading after would take two.
+    const QDomAttr attribute = node.toElement().attributeNode(m_attributeName);
+    if (!attribute.isNull())
+        m_defaultValue = attribute.value();
 }
 
 AdjustableAttribute::~AdjustableAttribute() = default;

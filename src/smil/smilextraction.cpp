@@ -3,7 +3,7 @@
 #include "smilextraction.h"
 
 #include "domwalk.h"
-#include "textsearch.h"
+#include "sourceattributes.h"
 #include "textsplicer.h"
 
 #include <QDomElement>
@@ -40,8 +40,7 @@ SmilExtraction::SmilExtraction(TextSplicer &text, const QStringList &elementName
         return;
     // An entity can hold elements the text does not show, and a declared
     // default adds attributes to elements.
-    const QByteArray &source = text.source();
-    if (TextSearch::contains(source, "<!ENTITY") || TextSearch::contains(source, "<!ATTLIST"))
+    if (!SourceAttributes::spellsTheTree(text.source()))
         return;
     const std::vector<int> taken = elementsNamed(text, elementNames);
     // A record holds QDom handles, which have no move: growing would copy.

@@ -3,12 +3,18 @@
 #include "attributedetector.h"
 
 #include "adjustableattribute.h"
+#include "sourceattributes.h"
 
+#include <QDomAttr>
 #include <QDomElement>
 #include <QDomNode>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -23,6 +29,8 @@ const QLatin1String CLIP_PATH("clipPath");
 const QLatin1String ANIMATION_TAGS[] = {QLatin1String("animate"), QLatin1String("animateMotion"),
                                         QLatin1String("animateColor"),
                                         QLatin1String("animateTransform")};
+const QStringView ANIMATION_TAG_VIEWS[] = {u"animate", u"animateMotion", u"animateColor",
+                                           u"animateTransform"};
 
 // A clip path only cuts out its shapes' geometry, so restyling them would at
 // best do nothing and at worst change what the clipping document draws.
@@ -50,22 +58,83 @@ bool isInsideClipPath(const QDomNode &node)
     return false;
 }
 
-// Whether \a element's attribute \a name may be overwritten; \a insideClipPath
-// is looked up once an element needs it, and kept for its other names.
-bool isAdjustable(const QString &name, const QDomElement &element,
-                  std::optional<bool> &insideClipPath)
+bool isInsideClipPath(const SourceAttributes &source, int number)
 {
-    if (name == FILL && contains(ANIMATION_TAGS, element.nodeName()))
-        return false;
-    if ((name == FILL || name == STROKE)
-        && AttributeDetector::isSpecialColorValue(element.attribute(name)))
-        return false;
-    if (contains(CLIP_PROTECTED_NAMES, name)) {
-        if (!insideClipPath)
-            insideClipPath = isInsideClipPath(element);
-        if (*insideClipPath)
-            return false;
+    for (int ancestor = source.parentElement(number); ancestor >= 0;
+         ancestor = source.parentElement(ancestor)) {
+        if (source.isNamed(ancestor, u"clipPath"))
+            return true;
     }
+    return false;
+}
+
+using Lists = std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>;
+
+// What the detection reads of one element for each wanted name, from the
+// tree or from the text; the two answers below are asked only when needed.
+struct Reading
+{
+    std::vector<char> present;
+    std::vector<QString> values;
+    QString id;
+    std::function<bool()> isAnimation;
+    std::function<bool()> isInsideClipPath;
+};
+
+void collect(const QStringList &names, const QStringList &retainMarkers, const QDomNode &element,
+             const QDomNode &root, Reading &reading, Lists &lists)
+{
+    std::optional<bool> insideClipPath;
+    for (int i = 0; i < names.size(); ++i) {
+        if (!reading.present[size_t(i)])
+            continue;
+        const QString &name = names.at(i);
+        const QString &value = reading.values[size_t(i)];
+        if (reading.id.contains(retainMarkers.at(i), Qt::CaseInsensitive))
+            continue;
+        if (name == FILL && reading.isAnimation())
+            continue;
+        if ((name == FILL || name == STROKE) && AttributeDetector::isSpecialColorValue(value))
+            continue;
+        if (contains(CLIP_PROTECTED_NAMES, name)) {
+            if (!insideClipPath)
+                insideClipPath = reading.isInsideClipPath();
+            if (*insideClipPath)
+                continue;
+        }
+        lists[size_t(i)].push_back(
+            std::make_shared<AdjustableAttribute>(element, root, name, reading.id, value));
+    }
+}
+
+QStringList retainMarkersOf(const QStringList &names)
+{
+    QStringList markers;
+    for (const QString &name : names)
+        markers.append(RETAIN + name);
+    return markers;
+}
+
+// Reads \a element from the tree; false when it has none of the names.
+bool readTree(const QStringList &names, QDomElement &element, Reading &reading)
+{
+    bool any = false;
+    for (int i = 0; i < names.size(); ++i) {
+        // One look-up tells whether the element has the name, and its value.
+        const QDomAttr attribute = element.attributeNode(names.at(i));
+        reading.present[size_t(i)] = !attribute.isNull();
+        reading.values[size_t(i)] = attribute.isNull() ? QString() : attribute.value();
+        any = any || !attribute.isNull();
+    }
+    if (!any)
+        return false;
+    reading.id = element.attribute(ID);
+    reading.isAnimation = [&element] {
+        return contains(ANIMATION_TAGS, element.nodeName());
+    };
+    reading.isInsideClipPath = [&element] {
+        return isInsideClipPath(element);
+    };
     return true;
 }
 
@@ -82,32 +151,74 @@ std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>
 AttributeDetector::detect(const QStringList &attributeNames, const std::vector<QDomNode> &nodes,
                           const QDomNode &root)
 {
-    QStringList retainMarkers;
-    for (const QString &name : attributeNames)
-        retainMarkers.append(RETAIN + name);
-    std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>> lists(
-        size_t(attributeNames.size()));
+    const QStringList retainMarkers = retainMarkersOf(attributeNames);
+    Lists lists(size_t(attributeNames.size()));
+    Reading reading;
+    reading.present.resize(size_t(attributeNames.size()));
+    reading.values.resize(size_t(attributeNames.size()));
     for (const QDomNode &node : nodes) {
         // Text and comment nodes carry no attributes and fall out here.
-        const QDomElement element = node.toElement();
+        QDomElement element = node.toElement();
+        if (!element.isNull() && readTree(attributeNames, element, reading))
+            collect(attributeNames, retainMarkers, node, root, reading, lists);
+    }
+    return lists;
+}
+
+std::optional<std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>>
+AttributeDetector::detect(const QStringList &attributeNames, const SourceAttributes &source,
+                          const QDomNode &root)
+{
+    const int wanted = attributeNames.size();
+    if (!source.listsTheTree()
+        || QSet<QString>(attributeNames.cbegin(), attributeNames.cend()).size() != wanted)
+        return std::nullopt;
+    // The names to read of each element: the wanted ones, then "id".
+    std::vector<QByteArray> spelled;
+    for (const QString &name : attributeNames) {
+        spelled.push_back(name.toLatin1());
+        if (QLatin1String(spelled.back()) != name)
+            return std::nullopt;
+    }
+    std::vector<QLatin1String> names;
+    for (const QByteArray &name : spelled)
+        names.emplace_back(name.constData(), name.size());
+    names.push_back(ID);
+    const int count = int(names.size());
+
+    const QStringList retainMarkers = retainMarkersOf(attributeNames);
+    Lists lists(static_cast<size_t>(wanted));
+    Reading reading;
+    reading.present.resize(size_t(wanted));
+    reading.values.resize(size_t(wanted));
+    std::vector<QString> values(static_cast<size_t>(count));
+    const std::unique_ptr<bool[]> present(new bool[size_t(count)]);
+    for (int number = 0; number < source.elementCount(); ++number) {
+        QDomElement element = source.element(number);
         if (element.isNull())
             continue;
-        std::optional<QString> id;
-        std::optional<bool> insideClipPath;
-        for (int i = 0; i < attributeNames.size(); ++i) {
-            const QString &name = attributeNames.at(i);
-            // Most elements lack the name: that is the cheapest test, so first.
-            if (!element.hasAttribute(name))
-                continue;
-            if (!id)
-                id = element.attribute(ID);
-            if (id->contains(retainMarkers.at(i), Qt::CaseInsensitive))
-                continue;
-            if (!isAdjustable(name, element, insideClipPath))
-                continue;
-            lists[size_t(i)].push_back(
-                std::make_shared<AdjustableAttribute>(node, root, name, *id));
+        if (!source.read(number, names.data(), count, values.data(), present.get())) {
+            // What the text cannot tell, the tree does.
+            if (readTree(attributeNames, element, reading))
+                collect(attributeNames, retainMarkers, element, root, reading, lists);
+            continue;
         }
+        if (std::none_of(present.get(), present.get() + wanted, [](bool has) { return has; }))
+            continue;
+        for (int i = 0; i < wanted; ++i)
+            reading.present[size_t(i)] = present[size_t(i)];
+        for (int i = 0; i < wanted; ++i)
+            reading.values[size_t(i)] =
+                present[size_t(i)] ? std::move(values[size_t(i)]) : QString();
+        reading.id = present[size_t(wanted)] ? std::move(values[size_t(wanted)]) : QString();
+        reading.isAnimation = [&source, number] {
+            return std::any_of(std::cbegin(ANIMATION_TAG_VIEWS), std::cend(ANIMATION_TAG_VIEWS),
+                               [&](QStringView tag) { return source.isNamed(number, tag); });
+        };
+        reading.isInsideClipPath = [&source, number] {
+            return isInsideClipPath(source, number);
+        };
+        collect(attributeNames, retainMarkers, element, root, reading, lists);
     }
     return lists;
 }

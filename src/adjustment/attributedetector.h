@@ -6,11 +6,13 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AdjustableAttribute;
 class QDomNode;
 class QString;
+class SourceAttributes;
 
 /// Decides which attributes of a picture the host may overwrite when it
 /// restyles the picture: presentation attributes, and the coordinates of
@@ -32,6 +34,12 @@ public:
     static std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>
     detect(const QStringList &attributeNames, const std::vector<QDomNode> &nodes,
            const QDomNode &root);
+    /// detect() over all elements of the tree that \a source was read into,
+    /// reading them from the text where it tells what the tree holds: the
+    /// elements that have none of the names are not visited in the tree at
+    /// all. Nothing when the text does not list the tree's elements.
+    static std::optional<std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>>
+    detect(const QStringList &attributeNames, const SourceAttributes &source, const QDomNode &root);
 
     /// True for "none", "currentColor", "inherit" and any text starting with
     /// "url": values that name no colour of their own and must not be replaced.

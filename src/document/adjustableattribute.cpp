@@ -17,6 +17,15 @@ AdjustableAttribute::AdjustableAttribute(const QDomNode &node, const QDomNode &r
         m_defaultValue = attribute.value();
 }
 
+AdjustableAttribute::AdjustableAttribute(const QDomNode &node, const QDomNode &root,
+                                         QString attributeName, QString nodeId,
+                                         QString defaultValue)
+    : m_element(node, root)
+    , m_defaultValue(std::move(defaultValue))
+    , m_attributeName(std::move(attributeName))
+    , m_nodeId(std::move(nodeId))
+{ }
+
 AdjustableAttribute::~AdjustableAttribute() = default;
 
 void AdjustableAttribute::apply(const QDomNode &root, const QString &value) const

@@ -19,6 +19,10 @@ public:
     /// \a nodeId is a tag by which the creator selects objects later.
     AdjustableAttribute(const QDomNode &node, const QDomNode &root, QString attributeName,
                         QString nodeId);
+    /// The same for a caller that has read the attribute's text already:
+    /// \a defaultValue, empty when \a node lacks the attribute.
+    AdjustableAttribute(const QDomNode &node, const QDomNode &root, QString attributeName,
+                        QString nodeId, QString defaultValue);
     virtual ~AdjustableAttribute();
 
     /// Sets the attribute on the target to \a value; the document text is not rewritten.

@@ -29,10 +29,13 @@ void DomWriteBack::bind(const QDomDocument &dom, TextSplicer *splicer)
     m_elements.clear();
     m_nodes.clear();
     m_unpaired.clear();
+    m_byNumber.clear();
+    m_pairsEveryElement = false;
     if (!splicer)
         return;
 
     m_elements.reserve(splicer->elementCount());
+    m_byNumber.resize(size_t(splicer->elementCount()));
     int element = 0;
     bool paired = true;
     // The open ancestors of the node being visited, by their place in m_nodes.
@@ -61,6 +64,7 @@ void DomWriteBack::bind(const QDomDocument &dom, TextSplicer *splicer)
         if (paired) {
             m_elements.insert(NodeIdentity::of(node), element);
             m_nodes.back().element = element;
+            m_byNumber[size_t(element)] = node.toElement();
         } else {
             auto &attributes = m_unpaired[NodeIdentity::of(node)];
             const QDomNamedNodeMap map = node.attributes();
@@ -71,11 +75,20 @@ void DomWriteBack::bind(const QDomDocument &dom, TextSplicer *splicer)
     });
     for (const int index : open)
         m_nodes[size_t(index)].end = int(m_nodes.size());
+    while (element < splicer->elementCount() && splicer->isRemoved(element))
+        ++element;
+    m_pairsEveryElement = paired && element == splicer->elementCount();
 }
 
 int DomWriteBack::elementIndex(const QDomNode &node) const
 {
     return m_elements.value(NodeIdentity::of(node), -1);
+}
+
+QDomElement DomWriteBack::element(int number) const
+{
+    return number >= 0 && size_t(number) < m_byNumber.size() ? m_byNumber[size_t(number)]
+                                                             : QDomElement();
 }
 
 bool DomWriteBack::write(const QDomNode &node, const QString &name)

@@ -4,6 +4,7 @@
 #define SVGSTAGE_DOMWRITEBACK_H
 
 #include <QDomDocument>
+#include <QDomElement>
 #include <QHash>
 #include <QString>
 
@@ -45,9 +46,19 @@ public:
 
     /// The element number of \a node in the text, -1 when it has none.
     int elementIndex(const QDomNode &node) const;
+    /// The element of the DOM that element \a number of the text stood for
+    /// at bind(); null when none did.
+    QDomElement element(int number) const;
+    /// Whether at bind() each element of the DOM had its element in the
+    /// text, and each element of the text but those taken out one in the DOM.
+    bool pairsEveryElement() const { return m_pairsEveryElement; }
 
 private:
     QDomDocument m_dom;
+    // Handles rather than identities, so that a reader of the text can
+    // reach the tree's element without walking the tree to it.
+    std::vector<QDomElement> m_byNumber;
+    bool m_pairsEveryElement = false;
     TextSplicer *m_splicer = nullptr;
     QHash<const void *, int> m_elements;
     // Every node at bind() in pre-order, so that writeAll() notices what it

@@ -18,7 +18,37 @@ bool SourceAttributes::spellsTheTree(const QByteArray &source)
 bool SourceAttributes::read(const QDomNode &element, const QLatin1String *names, int count,
                             QString *values, bool *present) const
 {
-    const int index = m_pairing.elementIndex(element);
-    return index >= 0 && !m_text.hasEdits(index)
-        && m_text.readAttributes(index, names, count, values, present);
+    return read(m_pairing.elementIndex(element), names, count, values, present);
+}
+
+bool SourceAttributes::read(int number, const QLatin1String *names, int count, QString *values,
+                            bool *present) const
+{
+    return number >= 0 && !m_text.hasEdits(number)
+        && m_text.readAttributes(number, names, count, values, present);
+}
+
+bool SourceAttributes::listsTheTree() const
+{
+    return m_pairing.pairsEveryElement();
+}
+
+int SourceAttributes::elementCount() const
+{
+    return m_text.elementCount();
+}
+
+QDomElement SourceAttributes::element(int number) const
+{
+    return m_text.isRemoved(number) ? QDomElement() : m_pairing.element(number);
+}
+
+bool SourceAttributes::isNamed(int number, QStringView name) const
+{
+    return m_text.isNamed(number, name);
+}
+
+int SourceAttributes::parentElement(int number) const
+{
+    return m_text.parentElement(number);
 }

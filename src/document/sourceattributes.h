@@ -3,11 +3,12 @@
 #ifndef SVGSTAGE_SOURCEATTRIBUTES_H
 #define SVGSTAGE_SOURCEATTRIBUTES_H
 
+#include <QDomElement>
 #include <QString>
+#include <QStringView>
 
 class DomWriteBack;
 class QByteArray;
-class QDomNode;
 class TextSplicer;
 
 /// Reads the attributes of a tree's elements from the text the tree was
@@ -32,6 +33,23 @@ public:
     /// TextSplicer::readAttributes()).
     bool read(const QDomNode &element, const QLatin1String *names, int count, QString *values,
               bool *present) const;
+    /// The same for element \a number of the text.
+    bool read(int number, const QLatin1String *names, int count, QString *values,
+              bool *present) const;
+
+    /// Whether the text has an element for each element of the tree, in the
+    /// tree's document order, so that the tree's elements can be listed by
+    /// their numbers in the text.
+    bool listsTheTree() const;
+    /// One more than the highest element number.
+    int elementCount() const;
+    /// The tree's element of \a number; null when the tree has none, as for
+    /// an element taken out of both.
+    QDomElement element(int number) const;
+    /// Whether element \a number of the text is called \a name.
+    bool isNamed(int number, QStringView name) const;
+    /// The number of the element that holds element \a number, -1 for none.
+    int parentElement(int number) const;
 
 private:
     const TextSplicer &m_text;

@@ -372,19 +372,35 @@ void SvgDocument::writeWholeDom()
 // Whoever holds a handle may write through it.
 QDomNode SvgDocument::documentRoot() const
 {
-    m_treeTouched = true;
-    return m_domDocument.documentElement();
+    m_treeHandedOut = true;
+    return touchedRoot();
 }
 
 QDomNodeList SvgDocument::elementsByTag(const QString &tagName) const
 {
     m_treeTouched = true;
+    m_treeHandedOut = true;
     return m_domDocument.elementsByTagName(tagName);
+}
+
+QDomElement SvgDocument::touchedRoot() const
+{
+    m_treeTouched = true;
+    return m_domDocument.documentElement();
+}
+
+bool SvgDocument::textHoldsTheTree() const
+{
+    // Step by step each step reads the tree, which the tests compare with
+    // what reading the text gives.
+    return m_loadMode == LoadMode::SharedTree && m_text && m_parsedCleanly && !m_treeHandedOut
+        && SourceAttributes::spellsTheTree(m_svgData);
 }
 
 const std::vector<QDomElement> &SvgDocument::adjustablePointElements() const
 {
     m_treeTouched = true;
+    m_treeHandedOut = true;
     std::optional<std::vector<QDomElement>> &points = m_caches->pointElements;
     if (!points) {
         points.emplace();
@@ -397,6 +413,12 @@ const std::vector<QDomElement> &SvgDocument::adjustablePointElements() const
 }
 
 void SvgDocument::getAllNodes(const QDomNode &node, std::vector<QDomNode> &nodes) const
+{
+    m_treeHandedOut = true;
+    collectNodes(node, nodes);
+}
+
+void SvgDocument::collectNodes(const QDomNode &node, std::vector<QDomNode> &nodes) const
 {
     m_treeTouched = true;
     DomWalk::preOrder(node, [&nodes](const QDomNode &current) { nodes.push_back(current); });
@@ -575,11 +597,11 @@ void SvgDocument::fixDefinitionsVisibility()
 {
     reparse();
     std::vector<QDomNode> nodes;
-    const QDomNodeList definitions = elementsByTag(QStringLiteral("defs"));
+    const QDomNodeList definitions = m_domDocument.elementsByTagName(QStringLiteral("defs"));
     for (int i = 0, count = definitions.count(); i < count; ++i)
-        getAllNodes(definitions.item(i), nodes);
+        collectNodes(definitions.item(i), nodes);
     WrittenAttributes written;
-    if (UseReferences::carryDeclaredVisibility(documentRoot(), nodes, m_useElements, &written))
+    if (UseReferences::carryDeclaredVisibility(touchedRoot(), nodes, m_useElements, &written))
         saveAttributes(written);
 }
 
@@ -619,7 +641,7 @@ void SvgDocument::detectAnimatableAttibutes(int &totalDuration)
     reparse();
     const SvgElement::BatchScope batch;
     std::optional<SourceAttributes> source;
-    if (m_text && m_parsedCleanly && SourceAttributes::spellsTheTree(m_svgData))
+    if (textHoldsTheTree())
         source.emplace(*m_text, *m_writeBack);
     totalDuration =
         AnimationDetector::detect(m_domDocument, m_animations, source ? &*source : nullptr);
@@ -766,7 +788,7 @@ void SvgDocument::updateAdjustableAnimations()
     if (m_smilAnimations) {
         // One replacer for all the texts: each would find the points again.
         const PointTokenReplacer replacer =
-            AdjustablePoints::replacer(documentRoot(), m_adjustablePoints);
+            AdjustablePoints::replacer(touchedRoot(), m_adjustablePoints);
         m_smilAnimations->updateValueTexts([&replacer](const QString &text) {
             QByteArray bytes = text.toUtf8();
             AdjustablePoints::replaceTokens(bytes, replacer);
@@ -794,7 +816,7 @@ void SvgDocument::updateBoundAnimations()
     if (bound.empty())
         return;
 
-    const QDomNode root = documentRoot();
+    const QDomNode root = touchedRoot();
     const PointTokenReplacer replacer = AdjustablePoints::replacer(root, m_adjustablePoints);
     const auto replaced = [&replacer](const QString &value) {
         QByteArray text = value.toUtf8();
@@ -821,13 +843,19 @@ void SvgDocument::prepareAdjustedAttibutes(const QStringList &attributeNames)
     const SvgElement::BatchScope batch;
     m_adjustableAttributes.clear();
     m_caches->adjustableNodes.clear();
-    std::vector<QDomNode> nodes;
-    getAllNodes(documentRoot(), nodes);
-    std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>> found =
-        AttributeDetector::detect(attributeNames, nodes, documentRoot());
+    const QDomNode root = touchedRoot();
+    std::optional<std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>> found;
+    if (textHoldsTheTree())
+        found = AttributeDetector::detect(attributeNames, SourceAttributes(*m_text, *m_writeBack),
+                                          root);
+    if (!found) {
+        std::vector<QDomNode> nodes;
+        collectNodes(root, nodes);
+        found = AttributeDetector::detect(attributeNames, nodes, root);
+    }
     // A name listed twice keeps the list of its first detection.
     for (int i = 0; i < attributeNames.size(); ++i)
-        m_adjustableAttributes.emplace(attributeNames.at(i), std::move(found[size_t(i)]));
+        m_adjustableAttributes.emplace(attributeNames.at(i), std::move((*found)[size_t(i)]));
 }
 
 void SvgDocument::detectAdjustableAttibute(const QString &attributeName,
@@ -837,7 +865,7 @@ void SvgDocument::detectAdjustableAttibute(const QString &attributeName,
     if (m_adjustableAttributes.count(attributeName))
         return;
     m_adjustableAttributes.emplace(attributeName,
-                                   AttributeDetector::detect(attributeName, nodes, documentRoot()));
+                                   AttributeDetector::detect(attributeName, nodes, touchedRoot()));
 }
 
 void SvgDocument::adjustAttribute(const QString &attributeName, const QString &value,
@@ -920,7 +948,7 @@ void SvgDocument::adjustGradients(const QColor &color)
     if (m_adjustableGradients.empty())
         return;
     WrittenAttributes written;
-    GradientAdjuster::apply(m_adjustableGradients, documentRoot(), color, &written);
+    GradientAdjuster::apply(m_adjustableGradients, touchedRoot(), color, &written);
     saveAttributes(written);
 }
 

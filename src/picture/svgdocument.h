@@ -206,6 +206,12 @@ private:
     // Every load step starts so: step by step it parses the DOM from the
     // text, with the shared tree only the first step does.
     void reparse();
+    // The library's own way to the tree, which hands no handle out.
+    QDomElement touchedRoot() const;
+    void collectNodes(const QDomNode &node, std::vector<QDomNode> &nodes) const;
+    // Whether the tree's attributes can be read from the text: it is known
+    // to hold what the tree does.
+    bool textHoldsTheTree() const;
     void restoreBuffer();
     QByteArray currentText() const;
     void writeWholeDom();
@@ -229,6 +235,9 @@ private:
     // Whether anything but the playbacks may have written the tree since the
     // last frame.
     mutable bool m_treeTouched = true;
+    // Whether a caller was given a handle into the tree, through which it
+    // may write what the text does not follow.
+    mutable bool m_treeHandedOut = false;
     // The names style setters wrote since the last frame, on whichever elements.
     QStringList m_adjustedNames;
     QRectF m_bounds;

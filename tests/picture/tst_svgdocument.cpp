@@ -24,6 +24,7 @@ private Q_SLOTS:
     void setBoundsReplacesBounds();
     void writeBackReplacesWholeText();
     void getAllNodesIsPreOrder();
+    void restyleFindsWhatACallerWroteInTheTree();
     void hostileText_data();
     void hostileText();
     void status_data();
@@ -185,6 +186,20 @@ void tst_SvgDocument::getAllNodesIsPreOrder()
              (QStringList {QStringLiteral("kept"), QStringLiteral("svg"), QStringLiteral("g"),
                            QStringLiteral("t"), QStringLiteral("#text"), QStringLiteral("#comment"),
                            QStringLiteral("r")}));
+}
+
+void tst_SvgDocument::restyleFindsWhatACallerWroteInTheTree()
+{
+    SvgDocument document(QStringLiteral(
+        R"(<svg viewBox="0 0 10 10"><rect fill="#ff0000" width="5" height="5"/><circle r="2"/></svg>)"));
+    // Written through a handle and not saved: the text knows nothing of it.
+    QDomElement circle = document.documentRoot().firstChildElement(QStringLiteral("circle"));
+    circle.setAttribute(QStringLiteral("fill"), QStringLiteral("#00ff00"));
+    document.prepareAdjustedAttibutes({QStringLiteral("fill")});
+    document.adjustAttribute(QStringLiteral("fill"), QStringLiteral("#abcdef"), QString());
+    QCOMPARE(circle.attribute(QStringLiteral("fill")), QStringLiteral("#abcdef"));
+    document.saveToBuffer();
+    QCOMPARE(document.svgData().count("#abcdef"), 2);
 }
 
 void tst_SvgDocument::hostileText_data()

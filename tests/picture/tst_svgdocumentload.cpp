@@ -220,8 +220,9 @@ void tst_SvgDocumentLoad::sameAsStepByStep()
         SvgDocumentTestAccess::loadStepByStep(svg, TimingModel(model));
     QCOMPARE(shared.svgData(), stepByStep->svgData());
     // The load writes back what it changed alone; the text holds the tree.
-    if (!shared.documentRoot().isNull())
-        QCOMPARE(canonical(QString::fromUtf8(shared.svgData())), canonical(shared.documentRoot()));
+    const QDomNode tree = SvgDocumentTestAccess::tree(shared);
+    if (!tree.isNull())
+        QCOMPARE(canonical(QString::fromUtf8(shared.svgData())), canonical(tree));
     QCOMPARE(SvgDocumentTestAccess::registries(shared, TIMES),
              SvgDocumentTestAccess::registries(*stepByStep, TIMES));
 
@@ -231,8 +232,8 @@ void tst_SvgDocumentLoad::sameAsStepByStep()
     QCOMPARE(SvgDocumentTestAccess::registries(shared, TIMES),
              SvgDocumentTestAccess::registries(*stepByStep, TIMES));
     // And the text says what the DOM holds.
-    if (!shared.documentRoot().isNull())
-        QCOMPARE(canonical(QString::fromUtf8(shared.svgData())), canonical(shared.documentRoot()));
+    if (!tree.isNull())
+        QCOMPARE(canonical(QString::fromUtf8(shared.svgData())), canonical(tree));
 }
 
 // What each step writes back changes values only: the rest of the text is

@@ -28,6 +28,13 @@ public:
             new SvgDocument(text, model, SvgDocument::LoadMode::StepByStep));
     }
 
+    /// The document's tree, without telling the document that a caller holds
+    /// a handle on it: a reading that leaves the load as it goes unwatched.
+    static QDomNode tree(const SvgDocument &document)
+    {
+        return document.m_domDocument.documentElement();
+    }
+
     /// Everything the load found, one line per record, so that two documents
     /// compare as texts. Animations name their kind, target, timing and
     /// their values at \a times.

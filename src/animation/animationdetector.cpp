@@ -25,6 +25,8 @@
 
 namespace {
 
+const QStringView ANIMATE = u"animate";
+
 bool mentionsPoint(const QStringList &values)
 {
     return std::any_of(values.cbegin(), values.cend(), [](const QString &value) {
@@ -110,12 +112,11 @@ const QLatin1String SPEC_NAMES[] = {
     QLatin1String("fill"),          QLatin1String("calcMode"), QLatin1String("repeatCount")};
 constexpr int SPEC_NAME_COUNT = int(sizeof SPEC_NAMES / sizeof SPEC_NAMES[0]);
 
-std::optional<AnimationSpec> specFromText(const SourceAttributes &source,
-                                          const QDomElement &animation)
+std::optional<AnimationSpec> specFromText(const SourceAttributes &source, int number)
 {
     QString texts[SPEC_NAME_COUNT];
     bool present[SPEC_NAME_COUNT];
-    if (!source.read(animation, SPEC_NAMES, SPEC_NAME_COUNT, texts, present))
+    if (!source.read(number, SPEC_NAMES, SPEC_NAME_COUNT, texts, present))
         return std::nullopt;
     AnimationSpec spec;
     spec.named = present[0];
@@ -156,32 +157,15 @@ int AnimationDetector::detect(const QDomDocument &dom,
 {
     int totalDuration = 0;
     const QDomNode root = dom.documentElement();
-    // The DOM is not changed while the list is read, so item() stays cheap.
-    const QDomNodeList elements = dom.elementsByTagName(QStringLiteral("animate"));
-    const int count = elements.length();
-    for (int i = 0; i < count; ++i) {
-        const QDomElement animation = elements.item(i).toElement();
-        if (animation.isNull())
-            continue;
-        std::optional<AnimationSpec> fromText;
-        if (source)
-            fromText = specFromText(*source, animation);
-        const AnimationSpec spec = fromText ? std::move(*fromText) : specOf(animation);
-        if (!spec.named)
-            continue;
-        const QDomNode target = animation.parentNode();
-        // Only an element can carry the animated attribute; the parent of a
-        // document element that is itself an `animate` is the document.
-        if (!target.isElement())
-            continue;
-
+    const auto add = [&](const QDomElement &animation, const QDomElement &target,
+                         const AnimationSpec &spec) {
         const int begin = ClockValue::toMilliseconds(spec.begin);
         const int duration = ClockValue::toMilliseconds(spec.duration);
         // Widened so that two saturated times cannot overflow.
         const int end = Numeric::truncatedToInt(double(qint64(begin) + duration));
 
-        std::shared_ptr<AnimatableAttribute> object = createAnimation(
-            animation, target, root, spec.attributeName, valuesOf(spec, target.toElement()));
+        std::shared_ptr<AnimatableAttribute> object =
+            createAnimation(animation, target, root, spec.attributeName, valuesOf(spec, target));
         const bool freeze = spec.fill == QLatin1String("freeze");
         const AnimatableAttribute::CalcModes mode = spec.calcMode == QLatin1String("discrete")
             ? AnimatableAttribute::Discrete
@@ -190,6 +174,39 @@ int AnimationDetector::detect(const QDomDocument &dom,
 
         totalDuration = std::max(totalDuration, end);
         animations.push_back(std::move(object));
+    };
+
+    if (source && source->listsTheTree()) {
+        // The text lists the elements: the tree is visited only at those it names.
+        for (int number = 0; number < source->elementCount(); ++number) {
+            if (!source->isNamed(number, ANIMATE))
+                continue;
+            const QDomElement animation = source->element(number);
+            if (animation.isNull())
+                continue;
+            const std::optional<AnimationSpec> fromText = specFromText(*source, number);
+            const AnimationSpec spec = fromText ? *fromText : specOf(animation);
+            // The parent of a document element that is itself an `animate` is
+            // the document, which carries no attribute.
+            const QDomElement target = source->element(source->parentElement(number));
+            if (spec.named && !target.isNull())
+                add(animation, target, spec);
+        }
+        return totalDuration;
+    }
+
+    // The DOM is not changed while the list is read, so item() stays cheap.
+    const QDomNodeList elements = dom.elementsByTagName(ANIMATE.toString());
+    const int count = elements.length();
+    for (int i = 0; i < count; ++i) {
+        const QDomElement animation = elements.item(i).toElement();
+        if (animation.isNull())
+            continue;
+        const AnimationSpec spec = specOf(animation);
+        const QDomNode target = animation.parentNode();
+        // Only an element can carry the animated attribute.
+        if (spec.named && target.isElement())
+            add(animation, target.toElement(), spec);
     }
     return totalDuration;
 }

@@ -21,8 +21,9 @@ class AnimationDetector
 public:
     /// Appends one object per `animate` element of \a dom that names an
     /// attribute, in document order, to \a animations and returns the largest
-    /// end (begin plus duration, ms) among them, at least 0. With \a source,
-    /// the elements' attributes are read from the text where it can tell.
+    /// end (begin plus duration, ms) among them, at least 0. With a \a source
+    /// that lists the tree's elements, the elements are found in the text and
+    /// their attributes read there where it can tell.
     static int detect(const QDomDocument &dom,
                       std::vector<std::shared_ptr<AnimatableAttribute>> &animations,
                       const SourceAttributes *source = nullptr);

@@ -714,7 +714,7 @@ void SvgDocument::detectSmilAnimations(const QStringList &elementNames,
     reparse();
     std::optional<std::vector<SmilDetector::Found>> extracted;
     if (extraction && m_parsedCleanly)
-        extracted = extraction->found(m_domDocument, *m_text);
+        extracted = extraction->found(m_domDocument, *m_text, *m_writeBack);
     if (extraction && !extracted) {
         // The elements go back into the text, which is read whole.
         m_text = std::make_unique<TextSplicer>(m_svgData);

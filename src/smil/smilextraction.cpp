@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "smilextraction.h"
 
-#include "domwalk.h"
+#include "domwriteback.h"
 #include "sourceattributes.h"
 #include "textsplicer.h"
 
@@ -113,44 +113,14 @@ bool SmilExtraction::referencesOwnIds() const
     return false;
 }
 
-std::optional<std::vector<SmilDetector::Found>> SmilExtraction::found(const QDomDocument &dom,
-                                                                      const TextSplicer &text) const
+std::optional<std::vector<SmilDetector::Found>>
+SmilExtraction::found(const QDomDocument &dom, const TextSplicer &text,
+                      const DomWriteBack &pairing) const
 {
-    // The elements the taken ones stood in, found by their numbers: the
-    // tree's elements are those the text has left, in document order.
-    std::vector<int> wanted;
-    for (const int element : m_taken)
-        wanted.push_back(text.parentElement(element));
-    std::sort(wanted.begin(), wanted.end());
-    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-    std::vector<QDomElement> parents(wanted.size());
-    int number = 0;
-    size_t next = 0;
-    const auto skipRemoved = [&] {
-        while (number < text.elementCount() && text.isRemoved(number))
-            ++number;
-    };
-    DomWalk::preOrder(dom.documentElement(), [&](const QDomNode &node) {
-        if (!node.isElement())
-            return;
-        skipRemoved();
-        if (next < wanted.size() && wanted[next] == number)
-            parents[next++] = node.toElement();
-        ++number;
-    });
-    skipRemoved();
-    if (number != text.elementCount() || next != wanted.size())
+    if (!pairing.pairsEveryElement())
         return std::nullopt;
-    for (size_t i = 0; i < wanted.size(); ++i) {
-        if (!text.isNamed(wanted[i], parents[i].tagName()))
-            return std::nullopt;
-    }
-
     std::vector<SmilDetector::Placed> placed = m_placed;
-    for (size_t i = 0; i < placed.size(); ++i) {
-        const int parent = text.parentElement(m_taken[i]);
-        placed[i].parent = parents[size_t(std::lower_bound(wanted.begin(), wanted.end(), parent)
-                                          - wanted.begin())];
-    }
+    for (size_t i = 0; i < placed.size(); ++i)
+        placed[i].parent = pairing.element(text.parentElement(m_taken[i]));
     return SmilDetector::resolve(std::move(placed), dom.documentElement());
 }

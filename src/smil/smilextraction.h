@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class DomWriteBack;
 class TextSplicer;
 
 /// Reads a picture's animation elements from its text and takes them out of
@@ -35,13 +36,15 @@ public:
     bool tookOut() const { return !m_taken.empty(); }
     /// The animation elements as SmilDetector::find() finds them in the tree
     /// of the whole text, their targets in \a dom: the tree parsed from
-    /// \a text after tookOut(). Null when \a dom does not hold every element
-    /// left in the text; the caller then reads the whole text instead.
-    std::optional<std::vector<SmilDetector::Found>> found(const QDomDocument &dom,
-                                                          const TextSplicer &text) const;
+    /// \a text after tookOut(), its elements paired with the text's by
+    /// \a pairing. Null when \a dom does not hold every element left in the
+    /// text; the caller then reads the whole text instead.
+    std::optional<std::vector<SmilDetector::Found>>
+    found(const QDomDocument &dom, const TextSplicer &text, const DomWriteBack &pairing) const;
 
 private:
     bool read(const TextSplicer &text, int element);
+
     void keepId(const SmilDetector::Attributes &attributes);
     bool referencesOwnIds() const;
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "domparser.h"
+#include "domwriteback.h"
 #include "smildetector.h"
 #include "smilextraction.h"
 #include "textsplicer.h"
@@ -149,7 +150,9 @@ void tst_SmilExtraction::findsWhatTheWholeTreeFinds()
     QVERIFY(extraction.tookOut());
     QDomDocument rest;
     QVERIFY(DomParser::parseGuarded(rest, text.text()));
-    const auto found = extraction.found(rest, text);
+    DomWriteBack pairing;
+    pairing.bind(rest, &text);
+    const auto found = extraction.found(rest, text, pairing);
     QVERIFY(found.has_value());
     QCOMPARE(described(*found), expected);
     // The targets are elements of the tree without the animations.
@@ -167,7 +170,9 @@ void tst_SmilExtraction::refusesAnotherTree()
          {head + R"(<rect id="r"/></svg>)", head + R"(<g id="r"/><g/></svg>)"}) {
         QDomDocument tree;
         DomParser::parse(tree, other.toUtf8());
-        QVERIFY(!extraction.found(tree, text).has_value());
+        DomWriteBack pairing;
+        pairing.bind(tree, &text);
+        QVERIFY(!extraction.found(tree, text, pairing).has_value());
     }
 }
 

@@ -4,6 +4,7 @@
 #define SVGSTAGE_CONCLUSIONTIME_H
 
 class QDomDocument;
+class SourceAttributes;
 
 /// Finds the closing phase of a picture, marked by the animation element with
 /// the id "CONCLUSION".
@@ -14,8 +15,10 @@ public:
     /// negative when the marker begins later. Markers are looked for on
     /// "animate", then "animateMotion", "animateColor" and "animateTransform"
     /// elements; one whose begin is not a positive plain time is passed over.
-    /// 0 when there is no usable marker.
-    static int find(const QDomDocument &dom, int totalDuration);
+    /// 0 when there is no usable marker. With a \a source that lists the
+    /// tree's elements, the markers are looked for in the text.
+    static int find(const QDomDocument &dom, int totalDuration,
+                    const SourceAttributes *source = nullptr);
 };
 
 #endif // SVGSTAGE_CONCLUSIONTIME_H

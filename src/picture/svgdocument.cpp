@@ -196,7 +196,7 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
         // only cost a composed frame that draws the same.
         m_needsComposition =
             SymbolInstancer::mayApply(m_svgData) || MaskCompositor::mayApply(m_svgData);
-        m_skippedElements = SkippedElements::find(m_domDocument);
+        m_skippedElements = SkippedElements::find(m_domDocument, textReader().get());
     }
     detectUseElements();
     detectConclusionTime();
@@ -389,12 +389,14 @@ QDomElement SvgDocument::touchedRoot() const
     return m_domDocument.documentElement();
 }
 
-bool SvgDocument::textHoldsTheTree() const
+std::unique_ptr<SourceAttributes> SvgDocument::textReader() const
 {
     // Step by step each step reads the tree, which the tests compare with
     // what reading the text gives.
-    return m_loadMode == LoadMode::SharedTree && m_text && m_parsedCleanly && !m_treeHandedOut
-        && SourceAttributes::spellsTheTree(m_svgData);
+    if (m_loadMode != LoadMode::SharedTree || !m_text || !m_parsedCleanly || m_treeHandedOut
+        || !SourceAttributes::spellsTheTree(m_svgData))
+        return nullptr;
+    return std::make_unique<SourceAttributes>(*m_text, *m_writeBack);
 }
 
 const std::vector<QDomElement> &SvgDocument::adjustablePointElements() const
@@ -578,7 +580,7 @@ void SvgDocument::detectConclusionTime()
     // first, so what it leaves to them comes after it.
     if (m_timingModel == TimingModel::Compatible)
         m_animationConclusionDuration =
-            ConclusionTime::find(m_domDocument, m_animationDurationTotal);
+            ConclusionTime::find(m_domDocument, m_animationDurationTotal, textReader().get());
     if (m_smilAnimations && m_animationConclusionDuration == 0)
         m_animationConclusionDuration =
             m_smilAnimations->conclusionDuration(m_animationDurationTotal);
@@ -640,11 +642,7 @@ void SvgDocument::detectAnimatableAttibutes(int &totalDuration)
 {
     reparse();
     const SvgElement::BatchScope batch;
-    std::optional<SourceAttributes> source;
-    if (textHoldsTheTree())
-        source.emplace(*m_text, *m_writeBack);
-    totalDuration =
-        AnimationDetector::detect(m_domDocument, m_animations, source ? &*source : nullptr);
+    totalDuration = AnimationDetector::detect(m_domDocument, m_animations, textReader().get());
 }
 
 void SvgDocument::applyAnimation(int time)
@@ -845,9 +843,8 @@ void SvgDocument::prepareAdjustedAttibutes(const QStringList &attributeNames)
     m_caches->adjustableNodes.clear();
     const QDomNode root = touchedRoot();
     std::optional<std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>> found;
-    if (textHoldsTheTree())
-        found = AttributeDetector::detect(attributeNames, SourceAttributes(*m_text, *m_writeBack),
-                                          root);
+    if (const std::unique_ptr<SourceAttributes> source = textReader())
+        found = AttributeDetector::detect(attributeNames, *source, root);
     if (!found) {
         std::vector<QDomNode> nodes;
         collectNodes(root, nodes);

@@ -26,6 +26,7 @@ class AnimatableAttribute;
 class DomWriteBack;
 class SmilAnimations;
 class SmilExtraction;
+class SourceAttributes;
 class StatusReport;
 class SvgElement;
 class TextSplicer;
@@ -209,9 +210,9 @@ private:
     // The library's own way to the tree, which hands no handle out.
     QDomElement touchedRoot() const;
     void collectNodes(const QDomNode &node, std::vector<QDomNode> &nodes) const;
-    // Whether the tree's attributes can be read from the text: it is known
-    // to hold what the tree does.
-    bool textHoldsTheTree() const;
+    // A reader of the tree's elements from the text, while the text is known
+    // to hold what the tree does; null otherwise.
+    std::unique_ptr<SourceAttributes> textReader() const;
     void restoreBuffer();
     QByteArray currentText() const;
     void writeWholeDom();

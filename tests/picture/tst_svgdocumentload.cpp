@@ -157,6 +157,10 @@ void tst_SvgDocumentLoad::sameAsStepByStep_data()
         QStringLiteral(R"(<svg viewBox="0 0 10 10"><defs><g id="d" visibility="visible"/></defs>)"
                        R"(<use xlink:href="#d"/><a b="" b=""/><use xlink:href="#d"/></svg>)"));
     addRow(QStringLiteral("not svg"), QStringLiteral("plain words"));
+    addRow(QStringLiteral("skipped elements"),
+           QStringLiteral(R"svg(<svg viewBox="0 0 10 10"><pattern id="p"/><filter id="f">)svg"
+                          R"svg(<feImage/></filter><rect width="5" height="5" filter="url(#f)">)svg"
+                          R"svg(<animate attributeName="x" to="5" dur="1s"/></rect></svg>)svg"));
 
     // Pictures whose animation elements the Smil load must read from the
     // whole tree, not leave out of its parse: the tree without them differs,

@@ -52,6 +52,8 @@ public:
                      .arg(document.m_hasAnimateElements)
                      .arg(document.m_hasClipping)
                      .arg(document.isAnimated());
+        lines
+            << QStringLiteral("skipped %1").arg(document.m_skippedElements.join(QLatin1Char(' ')));
         for (const std::shared_ptr<AnimatableAttribute> &animation : document.m_animations) {
             QString line =
                 QStringLiteral("animation %1 %2 %3-%4 x%5 %6 %7:")

@@ -5,6 +5,7 @@
 #include "adjustableattribute.h"
 #include "colorparser.h"
 #include "locationresolver.h"
+#include "sourceattributes.h"
 #include "svgelement.h"
 
 #include <QColor>
@@ -23,16 +24,13 @@ int clampedChannel(int value)
 
 } // namespace
 
-GradientAdjuster::Registry GradientAdjuster::detect(const QDomDocument &dom)
+GradientAdjuster::Registry GradientAdjuster::detect(const QDomDocument &dom,
+                                                    const SourceAttributes *source)
 {
     Registry registry;
     const QDomNode root = dom.documentElement();
-    const QDomNodeList gradients = dom.elementsByTagName(QStringLiteral("linearGradient"));
-    const int gradientCount = gradients.length();
-    for (int i = 0; i < gradientCount; ++i) {
-        const QDomElement gradient = gradients.item(i).toElement();
-        if (gradient.isNull())
-            continue;
+    for (const QDomElement &gradient :
+         SourceAttributes::elementsNamed(dom, u"linearGradient", source)) {
         const QString gradientId = gradient.attribute(QStringLiteral("id"));
         if (gradientId.contains(QLatin1String("retain"), Qt::CaseInsensitive))
             continue;

@@ -13,6 +13,7 @@ class AdjustableAttribute;
 class QColor;
 class QDomDocument;
 class QDomNode;
+class SourceAttributes;
 
 /// Recolours the stops of linear gradients so that a gradient follows a chosen
 /// colour while keeping the colour steps between its stops.
@@ -27,7 +28,9 @@ public:
     /// \a dom, each tagged with its gradient's "id". Gradients whose id holds
     /// "retain" in any letter case are left out. A stop colour that is no
     /// colour in any syntax counts as black, and the stop after it starts afresh with no step.
-    static Registry detect(const QDomDocument &dom);
+    /// The gradients are found in the text with a \a source that lists the
+    /// tree's elements.
+    static Registry detect(const QDomDocument &dom, const SourceAttributes *source = nullptr);
 
     /// Writes into every stop of \a registry the chosen \a color plus the
     /// stop's steps, each channel clamped to 0..255, as "#rrggbb". The DOM

@@ -2,17 +2,16 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "usereferences.h"
 
+#include "sourceattributes.h"
 #include "svgelement.h"
 
 #include <QDomDocument>
 
-void UseReferences::detect(const QDomDocument &dom, Map &map)
+void UseReferences::detect(const QDomDocument &dom, Map &map, const SourceAttributes *source)
 {
     const QDomNode root = dom.documentElement();
-    const QDomNodeList uses = dom.elementsByTagName(QStringLiteral("use"));
-    for (int i = 0, count = uses.count(); i < count; ++i) {
-        const QDomNode use = uses.item(i);
-        const QString reference = use.toElement().attribute(QStringLiteral("xlink:href"));
+    for (const QDomElement &use : SourceAttributes::elementsNamed(dom, u"use", source)) {
+        const QString reference = use.attribute(QStringLiteral("xlink:href"));
         if (!reference.startsWith(QLatin1Char('#')))
             continue;
         map[reference.mid(1)].push_back(std::make_shared<SvgElement>(use, root));

@@ -13,6 +13,7 @@
 
 class QDomDocument;
 class QDomNode;
+class SourceAttributes;
 class SvgElement;
 
 /// The `use` elements of a picture by the id they show, and the visibility
@@ -23,8 +24,9 @@ public:
     using Map = std::map<QString, std::vector<std::shared_ptr<SvgElement>>>;
 
     /// Enters every `use` element whose "xlink:href" is "#" plus an id, in
-    /// document order.
-    static void detect(const QDomDocument &dom, Map &map);
+    /// document order; found in the text with a \a source that lists the
+    /// tree's elements.
+    static void detect(const QDomDocument &dom, Map &map, const SourceAttributes *source = nullptr);
 
     /// Carries the declared visibility of the definitions among \a nodes over
     /// to the `use` elements showing them. Returns true when it wrote anything.

@@ -6,6 +6,9 @@
 #include "textsearch.h"
 #include "textsplicer.h"
 
+#include <QDomDocument>
+#include <QDomNodeList>
+
 SourceAttributes::SourceAttributes(const TextSplicer &text, const DomWriteBack &pairing)
     : m_text(text), m_pairing(pairing)
 { }
@@ -51,4 +54,25 @@ bool SourceAttributes::isNamed(int number, QStringView name) const
 int SourceAttributes::parentElement(int number) const
 {
     return m_text.parentElement(number);
+}
+
+std::vector<QDomElement> SourceAttributes::elementsNamed(const QDomDocument &dom, QStringView name,
+                                                         const SourceAttributes *source)
+{
+    std::vector<QDomElement> elements;
+    if (source && source->listsTheTree()) {
+        for (int number = 0; number < source->elementCount(); ++number) {
+            if (!source->isNamed(number, name))
+                continue;
+            QDomElement element = source->element(number);
+            if (!element.isNull())
+                elements.push_back(std::move(element));
+        }
+        return elements;
+    }
+    // The list walks the whole tree, comparing every node's name.
+    const QDomNodeList nodes = dom.elementsByTagName(name.toString());
+    for (int i = 0, count = nodes.count(); i < count; ++i)
+        elements.push_back(nodes.item(i).toElement());
+    return elements;
 }

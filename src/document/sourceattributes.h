@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 class DomWriteBack;
 class QByteArray;
+class QDomDocument;
 class TextSplicer;
 
 /// Reads the attributes of a tree's elements from the text the tree was
@@ -50,6 +53,11 @@ public:
     bool isNamed(int number, QStringView name) const;
     /// The number of the element that holds element \a number, -1 for none.
     int parentElement(int number) const;
+
+    /// The elements of \a dom called \a name, in document order: found in the
+    /// text when \a source lists the tree's elements, else in the tree.
+    static std::vector<QDomElement> elementsNamed(const QDomDocument &dom, QStringView name,
+                                                  const SourceAttributes *source);
 
 private:
     const TextSplicer &m_text;

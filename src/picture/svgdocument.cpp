@@ -592,16 +592,16 @@ void SvgDocument::detectUseElements()
 {
     reparse();
     const SvgElement::BatchScope batch;
-    UseReferences::detect(m_domDocument, m_useElements);
+    UseReferences::detect(m_domDocument, m_useElements, textReader().get());
 }
 
 void SvgDocument::fixDefinitionsVisibility()
 {
     reparse();
     std::vector<QDomNode> nodes;
-    const QDomNodeList definitions = m_domDocument.elementsByTagName(QStringLiteral("defs"));
-    for (int i = 0, count = definitions.count(); i < count; ++i)
-        collectNodes(definitions.item(i), nodes);
+    for (const QDomElement &definitions :
+         SourceAttributes::elementsNamed(m_domDocument, u"defs", textReader().get()))
+        collectNodes(definitions, nodes);
     WrittenAttributes written;
     if (UseReferences::carryDeclaredVisibility(touchedRoot(), nodes, m_useElements, &written))
         saveAttributes(written);
@@ -937,7 +937,7 @@ void SvgDocument::prepareAdjustedGradients()
 {
     reparse();
     const SvgElement::BatchScope batch;
-    m_adjustableGradients = GradientAdjuster::detect(m_domDocument);
+    m_adjustableGradients = GradientAdjuster::detect(m_domDocument, textReader().get());
 }
 
 void SvgDocument::adjustGradients(const QColor &color)

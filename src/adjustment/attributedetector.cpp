@@ -4,6 +4,7 @@
 
 #include "adjustableattribute.h"
 #include "sourceattributes.h"
+#include "svgelement.h"
 
 #include <QDomAttr>
 #include <QDomElement>
@@ -85,6 +86,8 @@ void collect(const QStringList &names, const QStringList &retainMarkers, const Q
              const QDomNode &root, Reading &reading, Lists &lists)
 {
     std::optional<bool> insideClipPath;
+    // One handle serves every name of the element.
+    std::optional<SvgElement> handle;
     for (int i = 0; i < names.size(); ++i) {
         if (!reading.present[size_t(i)])
             continue;
@@ -102,8 +105,10 @@ void collect(const QStringList &names, const QStringList &retainMarkers, const Q
             if (*insideClipPath)
                 continue;
         }
+        if (!handle)
+            handle.emplace(element, root, reading.id);
         lists[size_t(i)].push_back(
-            std::make_shared<AdjustableAttribute>(element, root, name, reading.id, value));
+            std::make_shared<AdjustableAttribute>(*handle, name, reading.id, value));
     }
 }
 

@@ -17,10 +17,9 @@ AdjustableAttribute::AdjustableAttribute(const QDomNode &node, const QDomNode &r
         m_defaultValue = attribute.value();
 }
 
-AdjustableAttribute::AdjustableAttribute(const QDomNode &node, const QDomNode &root,
-                                         QString attributeName, QString nodeId,
+AdjustableAttribute::AdjustableAttribute(SvgElement element, QString attributeName, QString nodeId,
                                          QString defaultValue)
-    : m_element(node, root)
+    : m_element(std::move(element))
     , m_defaultValue(std::move(defaultValue))
     , m_attributeName(std::move(attributeName))
     , m_nodeId(std::move(nodeId))

@@ -19,10 +19,11 @@ public:
     /// \a nodeId is a tag by which the creator selects objects later.
     AdjustableAttribute(const QDomNode &node, const QDomNode &root, QString attributeName,
                         QString nodeId);
-    /// The same for a caller that has read the attribute's text already:
-    /// \a defaultValue, empty when \a node lacks the attribute.
-    AdjustableAttribute(const QDomNode &node, const QDomNode &root, QString attributeName,
-                        QString nodeId, QString defaultValue);
+    /// The same for a caller that has made the element's handle and read the
+    /// attribute's text already: \a defaultValue, empty when the element
+    /// lacks the attribute.
+    AdjustableAttribute(SvgElement element, QString attributeName, QString nodeId,
+                        QString defaultValue);
     virtual ~AdjustableAttribute();
 
     /// Sets the attribute on the target to \a value; the document text is not rewritten.

@@ -15,6 +15,12 @@ namespace {
 const QString VISIBILITY = QStringLiteral("visibility");
 } // namespace
 
+SvgElement::SvgElement(const QDomNode &node, const QDomNode &root, QString svgId)
+    : m_svgId(std::move(svgId))
+{
+    calculateNodeLocation(node, root);
+}
+
 SvgElement::SvgElement(const QDomNode &node, const QDomNode &root)
 {
     calculateNodeLocation(node, root);

@@ -40,6 +40,9 @@ public:
     /// \a root is the document element of the tree that holds \a node. A null
     /// \a node gives a null handle.
     SvgElement(const QDomNode &node, const QDomNode &root);
+    /// The same for a caller that has read the element's "id" already:
+    /// \a svgId, null when the element has none.
+    SvgElement(const QDomNode &node, const QDomNode &root, QString svgId);
 
     /// Records the path of \a node below \a root and the two ancestor flags,
     /// replacing what was recorded before.

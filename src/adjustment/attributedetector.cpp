@@ -199,13 +199,14 @@ AttributeDetector::detect(const QStringList &attributeNames, const SourceAttribu
     std::vector<QString> values(static_cast<size_t>(count));
     const std::unique_ptr<bool[]> present(new bool[size_t(count)]);
     for (int number = 0; number < source.elementCount(); ++number) {
-        QDomElement element = source.element(number);
+        const QDomElement &element = source.element(number);
         if (element.isNull())
             continue;
         if (!source.read(number, names.data(), count, values.data(), present.get())) {
             // What the text cannot tell, the tree does.
-            if (readTree(attributeNames, element, reading))
-                collect(attributeNames, retainMarkers, element, root, reading, lists);
+            QDomElement read = element;
+            if (readTree(attributeNames, read, reading))
+                collect(attributeNames, retainMarkers, read, root, reading, lists);
             continue;
         }
         if (std::none_of(present.get(), present.get() + wanted, [](bool has) { return has; }))

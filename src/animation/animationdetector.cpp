@@ -181,14 +181,14 @@ int AnimationDetector::detect(const QDomDocument &dom,
         for (int number = 0; number < source->elementCount(); ++number) {
             if (!source->isNamed(number, ANIMATE))
                 continue;
-            const QDomElement animation = source->element(number);
+            const QDomElement &animation = source->element(number);
             if (animation.isNull())
                 continue;
             const std::optional<AnimationSpec> fromText = specFromText(*source, number);
             const AnimationSpec spec = fromText ? *fromText : specOf(animation);
             // The parent of a document element that is itself an `animate` is
             // the document, which carries no attribute.
-            const QDomElement target = source->element(source->parentElement(number));
+            const QDomElement &target = source->element(source->parentElement(number));
             if (spec.named && !target.isNull())
                 add(animation, target, spec);
         }

@@ -38,8 +38,9 @@ void findInText(const SourceAttributes &source, int *markerBegin)
         int name = 0;
         while (name < MARKER_NAME_COUNT && !source.isNamed(number, MARKER_NAMES[name]))
             ++name;
-        const QDomElement element =
-            name < MARKER_NAME_COUNT ? source.element(number) : QDomElement();
+        if (name == MARKER_NAME_COUNT)
+            continue;
+        const QDomElement &element = source.element(number);
         if (element.isNull())
             continue;
         QString values[2];

@@ -85,10 +85,10 @@ int DomWriteBack::elementIndex(const QDomNode &node) const
     return m_elements.value(NodeIdentity::of(node), -1);
 }
 
-QDomElement DomWriteBack::element(int number) const
+const QDomElement &DomWriteBack::element(int number) const
 {
-    return number >= 0 && size_t(number) < m_byNumber.size() ? m_byNumber[size_t(number)]
-                                                             : QDomElement();
+    static const QDomElement none;
+    return number >= 0 && size_t(number) < m_byNumber.size() ? m_byNumber[size_t(number)] : none;
 }
 
 bool DomWriteBack::write(const QDomNode &node, const QString &name)

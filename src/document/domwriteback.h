@@ -48,7 +48,7 @@ public:
     int elementIndex(const QDomNode &node) const;
     /// The element of the DOM that element \a number of the text stood for
     /// at bind(); null when none did.
-    QDomElement element(int number) const;
+    const QDomElement &element(int number) const;
     /// Whether at bind() each element of the DOM had its element in the
     /// text, and each element of the text but those taken out one in the DOM.
     bool pairsEveryElement() const { return m_pairsEveryElement; }

@@ -41,9 +41,10 @@ int SourceAttributes::elementCount() const
     return m_text.elementCount();
 }
 
-QDomElement SourceAttributes::element(int number) const
+const QDomElement &SourceAttributes::element(int number) const
 {
-    return m_text.isRemoved(number) ? QDomElement() : m_pairing.element(number);
+    static const QDomElement none;
+    return m_text.isRemoved(number) ? none : m_pairing.element(number);
 }
 
 bool SourceAttributes::isNamed(int number, QStringView name) const
@@ -64,9 +65,9 @@ std::vector<QDomElement> SourceAttributes::elementsNamed(const QDomDocument &dom
         for (int number = 0; number < source->elementCount(); ++number) {
             if (!source->isNamed(number, name))
                 continue;
-            QDomElement element = source->element(number);
+            const QDomElement &element = source->element(number);
             if (!element.isNull())
-                elements.push_back(std::move(element));
+                elements.push_back(element);
         }
         return elements;
     }

@@ -47,8 +47,9 @@ public:
     /// One more than the highest element number.
     int elementCount() const;
     /// The tree's element of \a number; null when the tree has none, as for
-    /// an element taken out of both.
-    QDomElement element(int number) const;
+    /// an element taken out of both. A reference, since copying a handle
+    /// writes to its node, which in a large tree is rarely in the cache.
+    const QDomElement &element(int number) const;
     /// Whether element \a number of the text is called \a name.
     bool isNamed(int number, QStringView name) const;
     /// The number of the element that holds element \a number, -1 for none.

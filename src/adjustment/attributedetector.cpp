@@ -172,7 +172,7 @@ AttributeDetector::detect(const QStringList &attributeNames, const std::vector<Q
 
 std::optional<std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>>
 AttributeDetector::detect(const QStringList &attributeNames, const SourceAttributes &source,
-                          const QDomNode &root)
+                          const QDomNode &root, std::vector<std::vector<int>> *numbers)
 {
     const int wanted = attributeNames.size();
     if (!source.listsTheTree()
@@ -198,6 +198,16 @@ AttributeDetector::detect(const QStringList &attributeNames, const SourceAttribu
     reading.values.resize(size_t(wanted));
     std::vector<QString> values(static_cast<size_t>(count));
     const std::unique_ptr<bool[]> present(new bool[size_t(count)]);
+    std::vector<size_t> before(static_cast<size_t>(wanted));
+    const auto keepNumbers = [&](int number) {
+        for (int i = 0; numbers && i < wanted; ++i) {
+            for (size_t n = before[size_t(i)]; n < lists[size_t(i)].size(); ++n)
+                (*numbers)[size_t(i)].push_back(number);
+            before[size_t(i)] = lists[size_t(i)].size();
+        }
+    };
+    if (numbers)
+        numbers->assign(size_t(wanted), {});
     for (int number = 0; number < source.elementCount(); ++number) {
         const QDomElement &element = source.element(number);
         if (element.isNull())
@@ -207,6 +217,7 @@ AttributeDetector::detect(const QStringList &attributeNames, const SourceAttribu
             QDomElement read = element;
             if (readTree(attributeNames, read, reading))
                 collect(attributeNames, retainMarkers, read, root, reading, lists);
+            keepNumbers(number);
             continue;
         }
         if (std::none_of(present.get(), present.get() + wanted, [](bool has) { return has; }))
@@ -225,6 +236,7 @@ AttributeDetector::detect(const QStringList &attributeNames, const SourceAttribu
             return isInsideClipPath(source, number);
         };
         collect(attributeNames, retainMarkers, element, root, reading, lists);
+        keepNumbers(number);
     }
     return lists;
 }

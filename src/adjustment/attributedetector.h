@@ -37,9 +37,12 @@ public:
     /// detect() over all elements of the tree that \a source was read into,
     /// reading them from the text where it tells what the tree holds: the
     /// elements that have none of the names are not visited in the tree at
-    /// all. Nothing when the text does not list the tree's elements.
+    /// all. Nothing when the text does not list the tree's elements. With
+    /// \a numbers, the number of each attribute's element in the text is
+    /// appended to the list of its name.
     static std::optional<std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>>
-    detect(const QStringList &attributeNames, const SourceAttributes &source, const QDomNode &root);
+    detect(const QStringList &attributeNames, const SourceAttributes &source, const QDomNode &root,
+           std::vector<std::vector<int>> *numbers = nullptr);
 
     /// True for "none", "currentColor", "inherit" and any text starting with
     /// "url": values that name no colour of their own and must not be replaced.

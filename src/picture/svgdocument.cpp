@@ -117,6 +117,8 @@ struct SvgDocument::Caches
     std::map<QString, std::vector<QDomElement>> adjustableNodes;
     // Their places in the text; made anew with the text when it is written whole.
     std::map<QString, std::vector<int>> adjustableSlots;
+    // The targets' numbers in the text, when the detection read them there.
+    std::map<QString, std::vector<int>> adjustableNumbers;
     AnimationPlayer::Plan playback;
     std::vector<int> playbackPlaces;
     std::vector<int> smilPlaces;
@@ -360,6 +362,7 @@ void SvgDocument::writeWholeDom()
     omitPlayedElements();
     m_writeBack->bind(m_domDocument, m_text.get());
     m_caches->adjustableSlots.clear();
+    m_caches->adjustableNumbers.clear();
     m_caches->playbackPlaces.clear();
     m_caches->smilPlaces.clear();
     // Written whole because nodes came or went.
@@ -841,10 +844,25 @@ void SvgDocument::prepareAdjustedAttibutes(const QStringList &attributeNames)
     const SvgElement::BatchScope batch;
     m_adjustableAttributes.clear();
     m_caches->adjustableNodes.clear();
+    m_caches->adjustableSlots.clear();
+    m_caches->adjustableNumbers.clear();
     const QDomNode root = touchedRoot();
     std::optional<std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>> found;
-    if (const std::unique_ptr<SourceAttributes> source = textReader())
-        found = AttributeDetector::detect(attributeNames, *source, root);
+    std::vector<std::vector<int>> numbers;
+    if (const std::unique_ptr<SourceAttributes> source = textReader()) {
+        found = AttributeDetector::detect(attributeNames, *source, root, &numbers);
+        // The targets are the elements just read: the setters need not look
+        // for them again.
+        for (int i = 0; found && i < attributeNames.size(); ++i) {
+            std::vector<QDomElement> elements;
+            elements.reserve(numbers[size_t(i)].size());
+            for (const int number : numbers[size_t(i)])
+                elements.push_back(source->element(number));
+            m_caches->adjustableNodes.emplace(attributeNames.at(i), std::move(elements));
+            m_caches->adjustableNumbers.emplace(attributeNames.at(i),
+                                                std::move(numbers[size_t(i)]));
+        }
+    }
     if (!found) {
         std::vector<QDomNode> nodes;
         collectNodes(root, nodes);
@@ -891,8 +909,16 @@ void SvgDocument::adjustAttribute(const QString &attributeName, const QString &v
     std::vector<int> &places = m_caches->adjustableSlots[attributeName];
     if (places.size() != attributes.size()) {
         places.clear();
-        for (const QDomElement &element : nodes->second)
-            places.push_back(element.isNull() ? -1 : m_writeBack->slot(element, attributeName));
+        const auto numbers = m_caches->adjustableNumbers.find(attributeName);
+        for (size_t i = 0; i < nodes->second.size(); ++i) {
+            const QDomElement &element = nodes->second[i];
+            if (element.isNull())
+                places.push_back(-1);
+            else if (numbers != m_caches->adjustableNumbers.end())
+                places.push_back(m_text->slot(numbers->second[i], attributeName));
+            else
+                places.push_back(m_writeBack->slot(element, attributeName));
+        }
     }
     if (!m_adjustedNames.contains(attributeName))
         m_adjustedNames.append(attributeName);

@@ -725,7 +725,8 @@ void SvgDocument::detectSmilAnimations(const QStringList &elementNames,
     }
     SmilAnimations::TreeChanges changes;
     if (extracted) {
-        m_smilAnimations = std::make_unique<SmilAnimations>(m_domDocument, *extracted, &changes);
+        m_smilAnimations = std::make_unique<SmilAnimations>(m_domDocument, *extracted, &changes,
+                                                            textReader().get());
         saveAttributes(changes.written);
         m_animationDurationTotal = m_smilAnimations->durationTotal();
         return;

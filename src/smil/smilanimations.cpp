@@ -10,6 +10,7 @@
 #include "numeric.h"
 #include "smildetector.h"
 #include "smilproperties.h"
+#include "sourceattributes.h"
 #include "svgelement.h"
 #include "timedstate.h"
 #include "timinggraph.h"
@@ -184,6 +185,20 @@ auto valueTexts(Spec &spec, int index) -> decltype(&spec.values)
     return index < int(std::size(texts)) ? texts[index] : nullptr;
 }
 
+// The target's handle, its id read from the text where the text tells it.
+SvgElement targetHandle(const SmilDetector::Found &entry, const QDomElement &root,
+                        const SourceAttributes *source)
+{
+    if (source && entry.targetNumber >= 0) {
+        const QLatin1String name("id");
+        QString id;
+        bool present = false;
+        if (source->read(entry.targetNumber, &name, 1, &id, &present))
+            return SvgElement(entry.target, root, present ? id : QString());
+    }
+    return SvgElement(entry.target, root);
+}
+
 bool mentionsPoint(const AnimationFunctionSpec &spec)
 {
     for (int i = 0; const QString *text = valueTexts(spec, i); ++i) {
@@ -213,13 +228,13 @@ SmilAnimations::SmilAnimations(QDomDocument &dom, const QStringList &elementName
 }
 
 SmilAnimations::SmilAnimations(QDomDocument &dom, const std::vector<SmilDetector::Found> &found,
-                               TreeChanges *changes)
+                               TreeChanges *changes, const SourceAttributes *source)
 {
     const QDomElement root = dom.documentElement();
     if (root.isNull() || found.empty())
         return;
     m_changedDom = true;
-    build(root, found, changes);
+    build(root, found, changes, source);
 }
 
 SmilAnimations::~SmilAnimations() = default;
@@ -243,7 +258,7 @@ void SmilAnimations::build(QDomDocument &dom, const QStringList &names, TreeChan
 }
 
 void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetector::Found> &found,
-                           TreeChanges *changes)
+                           TreeChanges *changes, const SourceAttributes *source)
 {
     // An animation whose target does not exist is not timed at all, as in
     // browsers: it never begins, so nothing that waits for it begins either,
@@ -288,6 +303,7 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
     std::map<std::pair<std::list<int>, bool>, int> targetIndex;
     std::map<std::tuple<int, QString, int>, int> slotIndex;
     std::vector<QDomElement> targetElements;
+    std::vector<int> targetNumbers;
     m_slots.reserve(found.size());
     for (size_t i = 0; i < found.size(); ++i) {
         const SmilDetector::Found &entry = found[i];
@@ -320,7 +336,7 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
         if (!animation.function->isValid() && !animation.mentionsPoint)
             continue;
 
-        const SvgElement handle(entry.target, root);
+        const SvgElement handle = targetHandle(entry, root, source);
         const auto key = std::make_pair(handle.location(), handle.isNull());
         auto target = targetIndex.find(key);
         if (target == targetIndex.end()) {
@@ -328,6 +344,7 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
             m_targets.push_back(handle);
             m_targetNames.push_back(entry.target.tagName());
             targetElements.push_back(entry.target);
+            targetNumbers.push_back(entry.targetNumber);
         }
         const auto slotKey = std::make_tuple(target->second, attribute, int(kind));
         auto slot = slotIndex.find(slotKey);
@@ -367,7 +384,10 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
     for (Slot &slot : m_slots) {
         std::sort(slot.animations.begin(), slot.animations.end(),
                   [this](int a, int b) { return m_animations[a].rank < m_animations[b].rank; });
-        readBase(slot, targetElements[slot.target], changes ? &changes->written : nullptr);
+        const int number = targetNumbers[size_t(slot.target)];
+        if (!source || number < 0
+            || !readBaseFromText(slot, targetElements[size_t(slot.target)], number, *source))
+            readBase(slot, targetElements[slot.target], changes ? &changes->written : nullptr);
         const SvgElement &target = m_targets[slot.target];
         if (slot.attribute == VISIBILITY && target.isDefinition() && !target.svgId().isEmpty()) {
             slot.routedToUses = true;
@@ -402,6 +422,34 @@ void SmilAnimations::readBase(Slot &slot, QDomElement target, WrittenAttributes 
     const QDomAttr attribute = target.attributeNode(name);
     slot.base = attribute.isNull() ? QString() : attribute.value();
     slot.written = slot.base;
+    readUnderlying(slot, target);
+}
+
+bool SmilAnimations::readBaseFromText(Slot &slot, const QDomElement &target, int number,
+                                      const SourceAttributes &source)
+{
+    if (slot.kind == Slot::Motion)
+        return true;
+    const QByteArray name = slot.attribute.toLatin1();
+    if (QLatin1String(name) != slot.attribute || slot.attribute == STYLE)
+        return false;
+    const QLatin1String names[] = {QLatin1String(name), QLatin1String("style")};
+    QString values[2];
+    bool present[2];
+    // A style may hand its declaration to the attribute, which the tree does;
+    // and an empty value is left to the tree to tell from a missing one.
+    if (!source.read(number, names, 2, values, present) || present[1]
+        || (present[0] && values[0].isEmpty()))
+        return false;
+    slot.base = present[0] ? values[0] : QString();
+    slot.written = slot.base;
+    readUnderlying(slot, target);
+    return true;
+}
+
+void SmilAnimations::readUnderlying(Slot &slot, const QDomElement &target)
+{
+    const QString &name = slot.attribute;
     const QString below = slot.base.isNull() ? SmilProperties::baseValue(target, name) : slot.base;
     bool ok = false;
     // Only a base of currentColor reads the colour; finding it walks up to

@@ -24,6 +24,7 @@
 #include <vector>
 
 class QDomDocument;
+class SourceAttributes;
 class TimingGraph;
 
 /// The animations of one picture played the way SMIL times them: it finds the
@@ -68,9 +69,10 @@ public:
                             TreeChanges *changes = nullptr);
     /// For animation elements \a dom never held: \a found tells them, with
     /// their targets in \a dom (SmilDetector::resolve()). Moved style values
-    /// go to \a changes as above; nothing is removed.
+    /// go to \a changes as above; nothing is removed. With \a source, the
+    /// targets the text numbers are read from the text where it can tell.
     SmilAnimations(QDomDocument &dom, const std::vector<SmilDetector::Found> &found,
-                   TreeChanges *changes = nullptr);
+                   TreeChanges *changes = nullptr, const SourceAttributes *source = nullptr);
     ~SmilAnimations();
     SmilAnimations(const SmilAnimations &) = delete;
     SmilAnimations &operator=(const SmilAnimations &) = delete;
@@ -146,8 +148,14 @@ private:
 
     void build(QDomDocument &dom, const QStringList &names, TreeChanges *changes);
     void build(const QDomElement &root, const std::vector<SmilDetector::Found> &found,
-               TreeChanges *changes);
+               TreeChanges *changes, const SourceAttributes *source = nullptr);
     void readBase(Slot &slot, QDomElement target, WrittenAttributes *written);
+    // readBase() from the text, for a target whose attribute and style the
+    // text tells; false, with nothing read, otherwise.
+    static bool readBaseFromText(Slot &slot, const QDomElement &target, int number,
+                                 const SourceAttributes &source);
+    // What lies below the slot's base, once the base is read.
+    static void readUnderlying(Slot &slot, const QDomElement &target);
     std::vector<QDomElement> &resolve(const QDomNode &root);
     // The sandwich of the slot at the time the states were taken for; null
     // when no animation is active or frozen.

@@ -138,12 +138,17 @@ std::vector<SmilDetector::Found> SmilDetector::resolve(std::vector<Placed> place
         Found &entry = found[i];
         const QString href = reference(entry.attributes);
         QDomElement target;
-        if (href.isEmpty())
+        int number = -1;
+        if (href.isEmpty()) {
             target = placed[i].parent;
-        else
+            number = placed[i].parentNumber;
+        } else {
             target = elementById(localReference(href));
-        if (!target.isNull() && !isAnimationElement(target))
+        }
+        if (!target.isNull() && !isAnimationElement(target)) {
             entry.target = target;
+            entry.targetNumber = number;
+        }
 
         if (entry.name != MOTION)
             continue;

@@ -30,6 +30,9 @@ public:
         /// For `animateMotion`: the `d` of the path its `mpath` child names,
         /// else its own `path` attribute; null when it has neither.
         QString motionPath;
+        /// The target's number in the text the tree was parsed from; -1
+        /// when that is not known.
+        int targetNumber = -1;
     };
 
     /// What resolve() needs of an animation element: what it says, the
@@ -42,6 +45,7 @@ public:
         Attributes attributes;
         QStringList motionPathReferences;
         QDomElement parent;
+        int parentNumber = -1;
     };
 
     /// The elements named in \a elementNames below \a root (and \a root

@@ -120,7 +120,9 @@ SmilExtraction::found(const QDomDocument &dom, const TextSplicer &text,
     if (!pairing.pairsEveryElement())
         return std::nullopt;
     std::vector<SmilDetector::Placed> placed = m_placed;
-    for (size_t i = 0; i < placed.size(); ++i)
-        placed[i].parent = pairing.element(text.parentElement(m_taken[i]));
+    for (size_t i = 0; i < placed.size(); ++i) {
+        placed[i].parentNumber = text.parentElement(m_taken[i]);
+        placed[i].parent = pairing.element(placed[i].parentNumber);
+    }
     return SmilDetector::resolve(std::move(placed), dom.documentElement());
 }

@@ -5,9 +5,28 @@
 #include <cmath>
 #include <utility>
 
-AnimatableAttribute::AnimatableAttribute(const QDomNode &target, const QDomNode &root,
+namespace {
+
+SvgElement handleOf(const AnimationTarget &target, const QDomNode &root)
+{
+    return target.isRead() ? SvgElement(target.node(), root, target.svgId())
+                           : SvgElement(target.node(), root);
+}
+
+QString defaultOf(const AnimationTarget &target, const QString &attributeName)
+{
+    if (target.isRead())
+        return target.attributeText();
+    // One look-up where asking first and reading after would take two.
+    return target.node().toElement().attributeNode(attributeName).value();
+}
+
+} // namespace
+
+AnimatableAttribute::AnimatableAttribute(const AnimationTarget &target, const QDomNode &root,
                                          QString attributeName)
-    : AdjustableAttribute(target, root, std::move(attributeName), QString())
+    : AdjustableAttribute(handleOf(target, root), attributeName, QString(),
+                          defaultOf(target, attributeName))
 { }
 
 AnimatableAttribute::~AnimatableAttribute() = default;

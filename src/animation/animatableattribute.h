@@ -4,6 +4,7 @@
 #define SVGSTAGE_ANIMATABLEATTRIBUTE_H
 
 #include "adjustableattribute.h"
+#include "animationtarget.h"
 #include "svgstage_export.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ public:
     };
 
     /// Freezes, repeats once, is linear and has the window 0 to 0 until setParams().
-    AnimatableAttribute(const QDomNode &target, const QDomNode &root, QString attributeName);
+    AnimatableAttribute(const AnimationTarget &target, const QDomNode &root, QString attributeName);
     ~AnimatableAttribute() override;
 
     /// Stores the timing unchecked. Times in ms; \a end is exclusive and one

@@ -11,7 +11,7 @@
 #include <utility>
 
 AnimatableAttributeAdjustablePoint::AnimatableAttributeAdjustablePoint(
-    const QDomNode &node, const QDomNode &root, QString attributeName,
+    const AnimationTarget &node, const QDomNode &root, QString attributeName,
     const QDomNode &animationNode)
     : AnimatableAttribute(node, root, std::move(attributeName))
     , m_animationElement(animationNode, root)

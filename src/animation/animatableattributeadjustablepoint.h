@@ -21,7 +21,7 @@ class SVGSTAGE_EXPORT AnimatableAttributeAdjustablePoint : public AnimatableAttr
 public:
     /// \a node is the animated element, \a root the document element and
     /// \a animationNode the `animate` element that holds the values.
-    AnimatableAttributeAdjustablePoint(const QDomNode &node, const QDomNode &root,
+    AnimatableAttributeAdjustablePoint(const AnimationTarget &node, const QDomNode &root,
                                        QString attributeName, const QDomNode &animationNode);
     ~AnimatableAttributeAdjustablePoint() override;
 

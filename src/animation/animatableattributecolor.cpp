@@ -17,14 +17,15 @@ int blendChannel(int from, int to, double fraction)
 }
 } // namespace
 
-AnimatableAttributeColor::AnimatableAttributeColor(const QDomNode &target, const QDomNode &root,
-                                                   QString attributeName, QStringList values)
+AnimatableAttributeColor::AnimatableAttributeColor(const AnimationTarget &target,
+                                                   const QDomNode &root, QString attributeName,
+                                                   QStringList values)
     : AnimatableAttribute(target, root, std::move(attributeName))
 {
     // Every colour syntax reads; what QColor knows keeps QColor's reading.
     // "currentColor" is the target's colour property.
     const QColor current = ColorParser::parseCompatible(
-        UnderlyingValue::read(target.toElement(), QStringLiteral("color")));
+        UnderlyingValue::read(target.node().toElement(), QStringLiteral("color")));
     m_colors.reserve(values.size());
     for (const QString &value : qAsConst(values))
         m_colors.append(ColorParser::parseCompatible(value.trimmed(), current));

@@ -18,8 +18,8 @@ class SVGSTAGE_EXPORT AnimatableAttributeColor : public AnimatableAttribute
 public:
     /// Animates \a attributeName of \a target, below the document element \a root,
     /// through \a values: colours (any syntax SVG allows; unreadable ones count as black).
-    AnimatableAttributeColor(const QDomNode &target, const QDomNode &root, QString attributeName,
-                             QStringList values);
+    AnimatableAttributeColor(const AnimationTarget &target, const QDomNode &root,
+                             QString attributeName, QStringList values);
     ~AnimatableAttributeColor() override;
 
     /// The colour as "#rrggbb"; the empty text when there are no values.

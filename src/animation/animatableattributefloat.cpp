@@ -7,8 +7,9 @@
 #include <cmath>
 #include <utility>
 
-AnimatableAttributeFloat::AnimatableAttributeFloat(const QDomNode &target, const QDomNode &root,
-                                                   QString attributeName, QStringList values)
+AnimatableAttributeFloat::AnimatableAttributeFloat(const AnimationTarget &target,
+                                                   const QDomNode &root, QString attributeName,
+                                                   QStringList values)
     : AnimatableAttribute(target, root, std::move(attributeName))
 {
     m_values.reserve(values.size());

@@ -16,8 +16,8 @@ class SVGSTAGE_EXPORT AnimatableAttributeFloat : public AnimatableAttribute
 public:
     /// Animates \a attributeName of \a target, below the document element \a root,
     /// through \a values: numbers (unreadable ones count as 0).
-    AnimatableAttributeFloat(const QDomNode &target, const QDomNode &root, QString attributeName,
-                             QStringList values);
+    AnimatableAttributeFloat(const AnimationTarget &target, const QDomNode &root,
+                             QString attributeName, QStringList values);
     ~AnimatableAttributeFloat() override;
 
     /// The number with three decimals and "." as the decimal point, whatever

@@ -16,7 +16,7 @@ bool isNumberCharacter(QChar c)
 }
 } // namespace
 
-AnimatableAttributeFloatList::AnimatableAttributeFloatList(const QDomNode &target,
+AnimatableAttributeFloatList::AnimatableAttributeFloatList(const AnimationTarget &target,
                                                            const QDomNode &root,
                                                            QString attributeName,
                                                            QStringList values)

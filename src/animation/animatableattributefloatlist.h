@@ -22,7 +22,7 @@ public:
     /// Values with a run that is not one number ("10-20"), with entries of
     /// different numbers of numbers, or with an empty first entry give an
     /// animation without values.
-    AnimatableAttributeFloatList(const QDomNode &target, const QDomNode &root,
+    AnimatableAttributeFloatList(const AnimationTarget &target, const QDomNode &root,
                                  QString attributeName, QStringList values);
     ~AnimatableAttributeFloatList() override;
 

@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <utility>
 
-AnimatableAttributePath::AnimatableAttributePath(const QDomNode &target, const QDomNode &root,
-                                                 QString attributeName, const QStringList &values)
+AnimatableAttributePath::AnimatableAttributePath(const AnimationTarget &target,
+                                                 const QDomNode &root, QString attributeName,
+                                                 const QStringList &values)
     : AnimatableAttribute(target, root, std::move(attributeName))
 {
     m_paths.reserve(values.size());

@@ -16,8 +16,8 @@ class AnimatableAttributePath : public AnimatableAttribute
 {
 public:
     /// \a values must all read as path data (see isPathList()).
-    AnimatableAttributePath(const QDomNode &target, const QDomNode &root, QString attributeName,
-                            const QStringList &values);
+    AnimatableAttributePath(const AnimationTarget &target, const QDomNode &root,
+                            QString attributeName, const QStringList &values);
     ~AnimatableAttributePath() override;
 
     /// Whether every entry of \a values reads as non-empty path data and the

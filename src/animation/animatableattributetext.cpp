@@ -5,8 +5,9 @@
 #include <cmath>
 #include <utility>
 
-AnimatableAttributeText::AnimatableAttributeText(const QDomNode &target, const QDomNode &root,
-                                                 QString attributeName, QStringList values)
+AnimatableAttributeText::AnimatableAttributeText(const AnimationTarget &target,
+                                                 const QDomNode &root, QString attributeName,
+                                                 QStringList values)
     : AnimatableAttribute(target, root, std::move(attributeName))
 {
     m_values.reserve(values.size());

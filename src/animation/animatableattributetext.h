@@ -17,8 +17,8 @@ class SVGSTAGE_EXPORT AnimatableAttributeText : public AnimatableAttribute
 public:
     /// Animates \a attributeName of \a target, below the document element \a root,
     /// through \a values: texts, shown one after another.
-    AnimatableAttributeText(const QDomNode &target, const QDomNode &root, QString attributeName,
-                            QStringList values);
+    AnimatableAttributeText(const AnimationTarget &target, const QDomNode &root,
+                            QString attributeName, QStringList values);
     ~AnimatableAttributeText() override;
 
     /// One of the trimmed entries; the empty text when there are no values.

@@ -48,10 +48,9 @@ bool isWord(const QString &text)
 
 // The kind is decided by the first entry alone (trimmed), except that a point
 // token anywhere binds the animation to the points.
-std::shared_ptr<AnimatableAttribute> createAnimation(const QDomElement &animation,
-                                                     const QDomNode &target, const QDomNode &root,
-                                                     const QString &attributeName,
-                                                     const QStringList &values)
+std::shared_ptr<AnimatableAttribute>
+createAnimation(const QDomElement &animation, const AnimationTarget &target, const QDomNode &root,
+                const QString &attributeName, const QStringList &values)
 {
     if (mentionsPoint(values)) {
         return std::make_shared<AnimatableAttributeAdjustablePoint>(target, root, attributeName,
@@ -128,6 +127,23 @@ std::optional<AnimationSpec> specFromText(const SourceAttributes &source, int nu
     return spec;
 }
 
+// The target with its id and animated attribute, read from the text where it
+// tells them.
+AnimationTarget targetOf(const SourceAttributes &source, int number, const QDomElement &element,
+                         const AnimationSpec &spec)
+{
+    const QByteArray name = spec.attributeName.toLatin1();
+    if (name.isEmpty() || QLatin1String(name) != spec.attributeName || name == "id")
+        return element;
+    const QLatin1String names[] = {QLatin1String(name), QLatin1String("id")};
+    QString values[2];
+    bool present[2];
+    if (!source.read(number, names, 2, values, present))
+        return element;
+    return AnimationTarget(element, present[1] ? values[1] : QString(),
+                           present[0] ? values[0] : QString());
+}
+
 QStringList valuesOf(const AnimationSpec &spec, const QDomElement &target)
 {
     if (!spec.values.isEmpty())
@@ -157,15 +173,15 @@ int AnimationDetector::detect(const QDomDocument &dom,
 {
     int totalDuration = 0;
     const QDomNode root = dom.documentElement();
-    const auto add = [&](const QDomElement &animation, const QDomElement &target,
+    const auto add = [&](const QDomElement &animation, const AnimationTarget &target,
                          const AnimationSpec &spec) {
         const int begin = ClockValue::toMilliseconds(spec.begin);
         const int duration = ClockValue::toMilliseconds(spec.duration);
         // Widened so that two saturated times cannot overflow.
         const int end = Numeric::truncatedToInt(double(qint64(begin) + duration));
 
-        std::shared_ptr<AnimatableAttribute> object =
-            createAnimation(animation, target, root, spec.attributeName, valuesOf(spec, target));
+        std::shared_ptr<AnimatableAttribute> object = createAnimation(
+            animation, target, root, spec.attributeName, valuesOf(spec, target.node().toElement()));
         const bool freeze = spec.fill == QLatin1String("freeze");
         const AnimatableAttribute::CalcModes mode = spec.calcMode == QLatin1String("discrete")
             ? AnimatableAttribute::Discrete
@@ -190,7 +206,8 @@ int AnimationDetector::detect(const QDomDocument &dom,
             // the document, which carries no attribute.
             const QDomElement &target = source->element(source->parentElement(number));
             if (spec.named && !target.isNull())
-                add(animation, target, spec);
+                add(animation, targetOf(*source, source->parentElement(number), target, spec),
+                    spec);
         }
         return totalDuration;
     }

@@ -75,6 +75,19 @@ bool takeOutOfText(const std::vector<QDomElement> &removed, const DomWriteBack &
     return true;
 }
 
+// The UTF-8 bytes of \a text. The encoder reserves three bytes a character,
+// a transient buffer that for a large picture costs more in fresh pages than
+// the encoding itself; text in ASCII alone, as most pictures are, is its own
+// UTF-8 and takes one byte a character.
+QByteArray utf8Of(const QString &text)
+{
+    const ushort *units = text.utf16();
+    ushort all = 0;
+    for (int i = 0, size = text.size(); i < size; ++i)
+        all |= units[i];
+    return all < 0x80 ? text.toLatin1() : text.toUtf8();
+}
+
 bool hasStartTag(const QString &text, const QString &elementName)
 {
     const auto isWord = [](QChar c) {
@@ -133,7 +146,7 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model)
 { }
 
 SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mode)
-    : m_svgData(svgText.toUtf8())
+    : m_svgData(utf8Of(svgText))
     , m_timingModel(model)
     , m_loadMode(mode)
     , m_writeBack(std::make_unique<DomWriteBack>())

@@ -80,6 +80,11 @@ struct Reading
     QString id;
     std::function<bool()> isAnimation;
     std::function<bool()> isInsideClipPath;
+    // The value of name \a i from the tree, for values read from the text:
+    // a default that shares the tree's string keeps it alive when a setter
+    // overwrites the attribute, where freeing it would leave holes all over
+    // the tree's memory that the renderer's allocations then scatter into.
+    std::function<QString(int)> treeValue;
 };
 
 void collect(const QStringList &names, const QStringList &retainMarkers, const QDomNode &element,
@@ -107,8 +112,8 @@ void collect(const QStringList &names, const QStringList &retainMarkers, const Q
         }
         if (!handle)
             handle.emplace(element, root, reading.id);
-        lists[size_t(i)].push_back(
-            std::make_shared<AdjustableAttribute>(*handle, name, reading.id, value));
+        lists[size_t(i)].push_back(std::make_shared<AdjustableAttribute>(
+            *handle, name, reading.id, reading.treeValue ? reading.treeValue(i) : value));
     }
 }
 
@@ -134,6 +139,7 @@ bool readTree(const QStringList &names, QDomElement &element, Reading &reading)
     if (!any)
         return false;
     reading.id = element.attribute(ID);
+    reading.treeValue = nullptr;
     reading.isAnimation = [&element] {
         return contains(ANIMATION_TAGS, element.nodeName());
     };
@@ -234,6 +240,9 @@ AttributeDetector::detect(const QStringList &attributeNames, const SourceAttribu
         };
         reading.isInsideClipPath = [&source, number] {
             return isInsideClipPath(source, number);
+        };
+        reading.treeValue = [&element, &attributeNames](int i) {
+            return QDomElement(element).attributeNode(attributeNames.at(i)).value();
         };
         collect(attributeNames, retainMarkers, element, root, reading, lists);
         keepNumbers(number);

@@ -9,14 +9,16 @@ namespace {
 
 SvgElement handleOf(const AnimationTarget &target, const QDomNode &root)
 {
-    return target.isRead() ? SvgElement(target.node(), root, target.svgId())
-                           : SvgElement(target.node(), root);
+    return target.knowsSvgId() ? SvgElement(target.node(), root, target.svgId())
+                               : SvgElement(target.node(), root);
 }
 
+// Read from the tree even where the text has it: the default then shares the
+// tree's string, which the frames' writes would otherwise free, leaving holes
+// all over the tree's memory that the renderer's allocations then scatter
+// into.
 QString defaultOf(const AnimationTarget &target, const QString &attributeName)
 {
-    if (target.isRead())
-        return target.attributeText();
     // One look-up where asking first and reading after would take two.
     return target.node().toElement().attributeNode(attributeName).value();
 }

@@ -127,21 +127,15 @@ std::optional<AnimationSpec> specFromText(const SourceAttributes &source, int nu
     return spec;
 }
 
-// The target with its id and animated attribute, read from the text where it
-// tells them.
-AnimationTarget targetOf(const SourceAttributes &source, int number, const QDomElement &element,
-                         const AnimationSpec &spec)
+// The target with its id, read from the text where it tells it.
+AnimationTarget targetOf(const SourceAttributes &source, int number, const QDomElement &element)
 {
-    const QByteArray name = spec.attributeName.toLatin1();
-    if (name.isEmpty() || QLatin1String(name) != spec.attributeName || name == "id")
+    const QLatin1String name("id");
+    QString id;
+    bool present = false;
+    if (!source.read(number, &name, 1, &id, &present))
         return element;
-    const QLatin1String names[] = {QLatin1String(name), QLatin1String("id")};
-    QString values[2];
-    bool present[2];
-    if (!source.read(number, names, 2, values, present))
-        return element;
-    return AnimationTarget(element, present[1] ? values[1] : QString(),
-                           present[0] ? values[0] : QString());
+    return AnimationTarget(element, present ? id : QString());
 }
 
 QStringList valuesOf(const AnimationSpec &spec, const QDomElement &target)
@@ -206,8 +200,7 @@ int AnimationDetector::detect(const QDomDocument &dom,
             // the document, which carries no attribute.
             const QDomElement &target = source->element(source->parentElement(number));
             if (spec.named && !target.isNull())
-                add(animation, targetOf(*source, source->parentElement(number), target, spec),
-                    spec);
+                add(animation, targetOf(*source, source->parentElement(number), target), spec);
         }
         return totalDuration;
     }

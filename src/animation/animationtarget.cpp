@@ -6,9 +6,6 @@
 
 AnimationTarget::AnimationTarget(const QDomNode &node) : m_node(node) { }
 
-AnimationTarget::AnimationTarget(const QDomNode &node, QString svgId, QString attributeText)
-    : m_node(node)
-    , m_read(true)
-    , m_svgId(std::move(svgId))
-    , m_attributeText(std::move(attributeText))
+AnimationTarget::AnimationTarget(const QDomNode &node, QString svgId)
+    : m_node(node), m_knowsSvgId(true), m_svgId(std::move(svgId))
 { }

@@ -14,9 +14,10 @@ class QByteArray;
 class QDomDocument;
 class TextSplicer;
 
-/// Reads the attributes of a tree's elements from the text the tree was
-/// parsed from. In a large tree each look-up by name misses the cache, while
-/// the text of one element lies in a few lines of it.
+/// Reads a tree's elements, their names and attributes from the text the tree
+/// was parsed from. In a large tree each visit to an element and each look-up
+/// by name misses the cache, while the text of one element lies in a few
+/// lines of it and the text's elements lie in one array.
 class SourceAttributes
 {
 public:

@@ -303,7 +303,6 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
     std::map<std::pair<std::list<int>, bool>, int> targetIndex;
     std::map<std::tuple<int, QString, int>, int> slotIndex;
     std::vector<QDomElement> targetElements;
-    std::vector<int> targetNumbers;
     m_slots.reserve(found.size());
     for (size_t i = 0; i < found.size(); ++i) {
         const SmilDetector::Found &entry = found[i];
@@ -344,7 +343,6 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
             m_targets.push_back(handle);
             m_targetNames.push_back(entry.target.tagName());
             targetElements.push_back(entry.target);
-            targetNumbers.push_back(entry.targetNumber);
         }
         const auto slotKey = std::make_tuple(target->second, attribute, int(kind));
         auto slot = slotIndex.find(slotKey);
@@ -384,10 +382,7 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
     for (Slot &slot : m_slots) {
         std::sort(slot.animations.begin(), slot.animations.end(),
                   [this](int a, int b) { return m_animations[a].rank < m_animations[b].rank; });
-        const int number = targetNumbers[size_t(slot.target)];
-        if (!source || number < 0
-            || !readBaseFromText(slot, targetElements[size_t(slot.target)], number, *source))
-            readBase(slot, targetElements[slot.target], changes ? &changes->written : nullptr);
+        readBase(slot, targetElements[slot.target], changes ? &changes->written : nullptr);
         const SvgElement &target = m_targets[slot.target];
         if (slot.attribute == VISIBILITY && target.isDefinition() && !target.svgId().isEmpty()) {
             slot.routedToUses = true;
@@ -422,34 +417,6 @@ void SmilAnimations::readBase(Slot &slot, QDomElement target, WrittenAttributes 
     const QDomAttr attribute = target.attributeNode(name);
     slot.base = attribute.isNull() ? QString() : attribute.value();
     slot.written = slot.base;
-    readUnderlying(slot, target);
-}
-
-bool SmilAnimations::readBaseFromText(Slot &slot, const QDomElement &target, int number,
-                                      const SourceAttributes &source)
-{
-    if (slot.kind == Slot::Motion)
-        return true;
-    const QByteArray name = slot.attribute.toLatin1();
-    if (QLatin1String(name) != slot.attribute || slot.attribute == STYLE)
-        return false;
-    const QLatin1String names[] = {QLatin1String(name), QLatin1String("style")};
-    QString values[2];
-    bool present[2];
-    // A style may hand its declaration to the attribute, which the tree does;
-    // and an empty value is left to the tree to tell from a missing one.
-    if (!source.read(number, names, 2, values, present) || present[1]
-        || (present[0] && values[0].isEmpty()))
-        return false;
-    slot.base = present[0] ? values[0] : QString();
-    slot.written = slot.base;
-    readUnderlying(slot, target);
-    return true;
-}
-
-void SmilAnimations::readUnderlying(Slot &slot, const QDomElement &target)
-{
-    const QString &name = slot.attribute;
     const QString below = slot.base.isNull() ? SmilProperties::baseValue(target, name) : slot.base;
     bool ok = false;
     // Only a base of currentColor reads the colour; finding it walks up to

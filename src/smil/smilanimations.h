@@ -70,7 +70,8 @@ public:
     /// For animation elements \a dom never held: \a found tells them, with
     /// their targets in \a dom (SmilDetector::resolve()). Moved style values
     /// go to \a changes as above; nothing is removed. With \a source, the
-    /// targets the text numbers are read from the text where it can tell.
+    /// ids of the targets the text numbers are read from the text where it
+    /// can tell.
     SmilAnimations(QDomDocument &dom, const std::vector<SmilDetector::Found> &found,
                    TreeChanges *changes = nullptr, const SourceAttributes *source = nullptr);
     ~SmilAnimations();
@@ -150,12 +151,6 @@ private:
     void build(const QDomElement &root, const std::vector<SmilDetector::Found> &found,
                TreeChanges *changes, const SourceAttributes *source = nullptr);
     void readBase(Slot &slot, QDomElement target, WrittenAttributes *written);
-    // readBase() from the text, for a target whose attribute and style the
-    // text tells; false, with nothing read, otherwise.
-    static bool readBaseFromText(Slot &slot, const QDomElement &target, int number,
-                                 const SourceAttributes &source);
-    // What lies below the slot's base, once the base is read.
-    static void readUnderlying(Slot &slot, const QDomElement &target);
     std::vector<QDomElement> &resolve(const QDomNode &root);
     // The sandwich of the slot at the time the states were taken for; null
     // when no animation is active or frozen.

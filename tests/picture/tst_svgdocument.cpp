@@ -5,6 +5,7 @@
 #include "nestedsvgpictures.h"
 #include "qtsvgsupport.h"
 #include "svgdocument.h"
+#include "svgdocumenttestaccess.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void writeBackReplacesWholeText();
     void getAllNodesIsPreOrder();
     void restyleFindsWhatACallerWroteInTheTree();
+    void defaultsShareTheTreesText();
     void hostileText_data();
     void hostileText();
     void status_data();
@@ -200,6 +202,23 @@ void tst_SvgDocument::restyleFindsWhatACallerWroteInTheTree()
     QCOMPARE(circle.attribute(QStringLiteral("fill")), QStringLiteral("#abcdef"));
     document.saveToBuffer();
     QCOMPARE(document.svgData().count("#abcdef"), 2);
+}
+
+// A default that holds a copy of its text instead of the tree's string lets
+// the first write to the attribute free the tree's, and a large picture's
+// memory then fills with holes that slow down every frame.
+void tst_SvgDocument::defaultsShareTheTreesText()
+{
+    SvgDocument document(QStringLiteral(
+        R"(<svg viewBox="0 0 10 10"><rect fill="#ff0000" width="5" height="5">)"
+        R"(<animate attributeName="width" from="5" to="9" dur="1s"/></rect></svg>)"));
+    document.prepareAdjustedAttibutes({QStringLiteral("fill")});
+    const QStringList defaults = SvgDocumentTestAccess::defaults(document);
+    QCOMPARE(defaults, (QStringList {QStringLiteral("#ff0000"), QStringLiteral("5")}));
+    const QDomElement rect =
+        SvgDocumentTestAccess::tree(document).firstChildElement(QStringLiteral("rect"));
+    QVERIFY(defaults.at(0).isSharedWith(rect.attribute(QStringLiteral("fill"))));
+    QVERIFY(defaults.at(1).isSharedWith(rect.attribute(QStringLiteral("width"))));
 }
 
 void tst_SvgDocument::hostileText_data()

@@ -35,6 +35,20 @@ public:
         return document.m_domDocument.documentElement();
     }
 
+    /// The defaults the document keeps for its restyled attributes and its
+    /// animations, in registry order.
+    static QStringList defaults(const SvgDocument &document)
+    {
+        QStringList values;
+        for (const auto &entry : document.m_adjustableAttributes) {
+            for (const std::shared_ptr<AdjustableAttribute> &record : entry.second)
+                values << record->defaultValue();
+        }
+        for (const std::shared_ptr<AnimatableAttribute> &animation : document.m_animations)
+            values << animation->defaultValue();
+        return values;
+    }
+
     /// Everything the load found, one line per record, so that two documents
     /// compare as texts. Animations name their kind, target, timing and
     /// their values at \a times.

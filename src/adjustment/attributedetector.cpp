@@ -27,11 +27,8 @@ const QLatin1String STROKE("stroke");
 const QLatin1String CLIP_PATH("clipPath");
 
 // On these elements "fill" says whether the animation holds its last value.
-const QLatin1String ANIMATION_TAGS[] = {QLatin1String("animate"), QLatin1String("animateMotion"),
-                                        QLatin1String("animateColor"),
-                                        QLatin1String("animateTransform")};
-const QStringView ANIMATION_TAG_VIEWS[] = {u"animate", u"animateMotion", u"animateColor",
-                                           u"animateTransform"};
+const QStringView ANIMATION_TAGS[] = {u"animate", u"animateMotion", u"animateColor",
+                                      u"animateTransform"};
 
 // A clip path only cuts out its shapes' geometry, so restyling them would at
 // best do nothing and at worst change what the clipping document draws.
@@ -42,7 +39,7 @@ const QLatin1String CLIP_PROTECTED_NAMES[] = {
 template<typename List>
 bool contains(const List &list, const QString &text)
 {
-    for (const QLatin1String &entry : list) {
+    for (const auto &entry : list) {
         if (text == entry)
             return true;
     }
@@ -235,7 +232,7 @@ AttributeDetector::detect(const QStringList &attributeNames, const SourceAttribu
                 present[size_t(i)] ? std::move(values[size_t(i)]) : QString();
         reading.id = present[size_t(wanted)] ? std::move(values[size_t(wanted)]) : QString();
         reading.isAnimation = [&source, number] {
-            return std::any_of(std::cbegin(ANIMATION_TAG_VIEWS), std::cend(ANIMATION_TAG_VIEWS),
+            return std::any_of(std::cbegin(ANIMATION_TAGS), std::cend(ANIMATION_TAGS),
                                [&](QStringView tag) { return source.isNamed(number, tag); });
         };
         reading.isInsideClipPath = [&source, number] {

@@ -160,6 +160,7 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
     XmlEncoding::declareUtf8(m_svgData);
     fixColors(m_svgData);
     openSvgBuffer(m_svgData);
+    m_textSpellsTheTree = SourceAttributes::spellsTheTree(m_svgData);
 
     // Hostile text is treated like text QtSvg rejects: it never reaches QDom.
     // The guard reads the text once; everything after it relies on that.
@@ -370,6 +371,7 @@ void SvgDocument::writeWholeDom()
 {
     m_treeTouched = true;
     m_svgData = serialized(m_domDocument);
+    m_textSpellsTheTree = SourceAttributes::spellsTheTree(m_svgData);
     restoreBuffer();
     m_text = std::make_unique<TextSplicer>(m_svgData);
     omitPlayedElements();
@@ -410,7 +412,7 @@ std::unique_ptr<SourceAttributes> SvgDocument::textReader() const
     // Step by step each step reads the tree, which the tests compare with
     // what reading the text gives.
     if (m_loadMode != LoadMode::SharedTree || !m_text || !m_parsedCleanly || m_treeHandedOut
-        || !SourceAttributes::spellsTheTree(m_svgData))
+        || !m_textSpellsTheTree)
         return nullptr;
     return std::make_unique<SourceAttributes>(*m_text, *m_writeBack);
 }

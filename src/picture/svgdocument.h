@@ -270,6 +270,9 @@ private:
     bool m_parsed = false;
     // Whether the last parse met no error.
     bool m_parsedCleanly = false;
+    // SourceAttributes::spellsTheTree() of the text, asked by every step that
+    // reads the text for the tree, and each time a search of the whole text.
+    bool m_textSpellsTheTree = false;
     // Whether the text QtSvg reads can refer to external resources, so that
     // painting has to filter it.
     bool m_filterReferences = true;

@@ -28,8 +28,8 @@ AnimatableAttributeFloat::~AnimatableAttributeFloat() = default;
 QString AnimatableAttributeFloat::valueForTime(int t) const
 {
     return blendValues(m_values, t, [](double a, double b, double fraction) {
-        // setNum always writes in the C locale, so the text reads the same
-        // under any process locale.
-        return QString().setNum((b - a) * fraction + a, 'f', 3);
+        // Written in the C locale, as setNum writes, so the text reads the
+        // same under any process locale.
+        return Numeric::threeDecimals((b - a) * fraction + a);
     });
 }

@@ -107,7 +107,7 @@ QString AnimatableAttributeFloatList::blended(const std::vector<double> &a,
     bool numberNext = m_startsWithNumber;
     while (number < b.size() || separator < m_separators.size()) {
         if (numberNext && number < b.size()) {
-            result += QString::number((b[number] - a[number]) * fraction + a[number], 'f', 3);
+            Numeric::appendThreeDecimals(result, (b[number] - a[number]) * fraction + a[number]);
             ++number;
         } else if (!numberNext && separator < m_separators.size()) {
             result += m_separators[separator];

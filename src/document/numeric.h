@@ -4,6 +4,7 @@
 #define SVGSTAGE_NUMERIC_H
 
 #include <QLocale>
+#include <QString>
 #include <QStringView>
 
 #include <cmath>
@@ -69,7 +70,68 @@ inline bool readPlainDecimal(QStringView text, double *value)
     return true;
 }
 
+// The double is m * 2^e with an integer m below 2^53, so m * 1000 fits in
+// 64 bits and its shift by -e is the value in thousandths, truncated; the
+// bits shifted out round it exactly, halves away from zero as Qt rounds them.
+inline bool writeThreeDecimals(double value, char *out, int *length)
+{
+    constexpr double LIMIT = 4503599627370496.0; // 2^52: below it, e < 0
+    if (!(std::fabs(value) < LIMIT))
+        return false;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    const std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;
+    const std::uint64_t scaled = mantissa * 1000;
+    std::uint64_t thousandths = 0;
+    if (shift < 64) {
+        thousandths = scaled >> shift;
+        const std::uint64_t rest = scaled & ((std::uint64_t(1) << shift) - 1);
+        if (rest >= std::uint64_t(1) << (shift - 1))
+            ++thousandths;
+    }
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + thousandths % 10);
+        thousandths /= 10;
+    } while (thousandths != 0 || count < 4);
+    int at = 0;
+    // Qt writes the sign of a negative value that rounds to zero, but not
+    // that of a negative zero.
+    if (value < 0)
+        out[at++] = '-';
+    while (count > 3)
+        out[at++] = digits[--count];
+    out[at++] = '.';
+    while (count > 0)
+        out[at++] = digits[--count];
+    *length = at;
+    return true;
+}
+
 } // namespace Detail
+
+/// Appends QString::number(\a value, 'f', 3) to \a text, character for
+/// character; a frame writes thousands of these, and Qt's general formatter
+/// costs several times this.
+inline void appendThreeDecimals(QString &text, double value)
+{
+    char buffer[32];
+    int length = 0;
+    if (Detail::writeThreeDecimals(value, buffer, &length))
+        text.append(QLatin1String(buffer, length));
+    else
+        text.append(QString::number(value, 'f', 3));
+}
+
+/// QString::number(\a value, 'f', 3).
+inline QString threeDecimals(double value)
+{
+    QString text;
+    appendThreeDecimals(text, value);
+    return text;
+}
 
 /// QString::toDouble() of \a text, without the copy a QString of it costs.
 inline double toDouble(QStringView text, bool *ok)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "valuesyntax.h"
 
+#include "numeric.h"
+
 #include <QVarLengthArray>
 
 #include <charconv>
@@ -156,7 +158,7 @@ QString ValueSyntax::formatNumber(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("0");
-    QString text = QString::number(value, 'f', 3);
+    QString text = Numeric::threeDecimals(value);
     if (text.contains(QLatin1Char('.'))) {
         int end = text.size();
         while (text.at(end - 1) == QLatin1Char('0'))

@@ -4,9 +4,13 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 
-// toDouble() must answer as QString::toDouble() does, which it replaces.
+// toDouble() must answer as QString::toDouble() does, and threeDecimals() as
+// QString::number(value, 'f', 3): they replace them.
 class tst_Numeric : public QObject
 {
     Q_OBJECT
@@ -16,6 +20,9 @@ private slots:
     void toDouble();
     void toDoubleOfManyDecimals();
     void toDoubleUnderAnotherLocale();
+    void threeDecimals_data();
+    void threeDecimals();
+    void threeDecimalsOfManyValues();
 };
 
 void tst_Numeric::toDouble_data()
@@ -100,6 +107,66 @@ void tst_Numeric::toDoubleUnderAnotherLocale()
     QLocale::setDefault(previous);
     QVERIFY(!ok);
     QCOMPARE(value, 0.0);
+}
+
+void tst_Numeric::threeDecimals_data()
+{
+    QTest::addColumn<double>("value");
+
+    const double limit = std::ldexp(1.0, 52);
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0, -0.0, 1.0, -1.0,
+                             // Halves of a thousandth, exact in binary: Qt
+                             // rounds them away from zero, printf to even.
+                             0.0625, -0.0625, 0.1875, 123456789.0625,
+                             // Just below a half, and just above it.
+                             1.0005, 0.0005, 2.675, 0.9995, -0.0004, -0.0005, 1e-5,
+                             std::numeric_limits<double>::denorm_min(),
+                             -std::numeric_limits<double>::min(), std::nextafter(limit, 0.0),
+                             -std::nextafter(limit, 0.0), limit, 1e15 + 0.125, 1e300, infinity,
+                             -infinity, std::numeric_limits<double>::quiet_NaN()};
+    for (double value : values) {
+        // printf, since Qt drops the sign of a negative zero.
+        char name[32];
+        std::snprintf(name, sizeof name, "%.17g", value);
+        QTest::newRow(name) << value;
+    }
+}
+
+void tst_Numeric::threeDecimals()
+{
+    QFETCH(double, value);
+
+    QCOMPARE(Numeric::threeDecimals(value), QString::number(value, 'f', 3));
+    QString text = QStringLiteral("x=");
+    Numeric::appendThreeDecimals(text, value);
+    QCOMPARE(text, QStringLiteral("x=") + QString::number(value, 'f', 3));
+}
+
+void tst_Numeric::threeDecimalsOfManyValues()
+{
+    // Values an animation blends, dyadic fractions (the odd sixteenths are
+    // exact halves of a thousandth), and doubles of every exponent.
+    QRandomGenerator random(19);
+    for (int i = 0; i < 60000; ++i) {
+        double value = 0;
+        switch (i % 3) {
+        case 0:
+            value = (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-4, 9));
+            break;
+        case 1:
+            value = std::ldexp(double(qint64(random.generate64() >> 24) - (qint64(1) << 39)),
+                               -random.bounded(9));
+            break;
+        default: {
+            const quint64 bits = random.generate64();
+            std::memcpy(&value, &bits, sizeof value);
+            break;
+        }
+        }
+        if (Numeric::threeDecimals(value) != QString::number(value, 'f', 3))
+            QFAIL(qPrintable(QStringLiteral("differs for ") + QString::number(value, 'g', 17)));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_Numeric)

@@ -230,6 +230,10 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
         }
     }
 
+    // Growing the list copies its handles, each copy a write to a node that
+    // in a large tree is rarely in the cache.
+    if (written)
+        written->reserve(written->size() + slotCount);
     for (size_t i = 0; i < count; ++i) {
         const size_t slot = slotOf[i];
         if (chosen[slot] != i)

@@ -539,6 +539,10 @@ bool SmilAnimations::apply(const QDomNode &root, double time, const UseMap &uses
             m_states[i] = m_timing->stateAt(int(i), time);
     }
 
+    // Growing the list copies its handles, each copy a write to a node that
+    // in a large tree is rarely in the cache.
+    if (written)
+        written->reserve(written->size() + m_slots.size());
     bool changed = false;
     for (Slot &slot : m_slots) {
         if (slot.kind == Slot::Motion)

@@ -5,6 +5,7 @@
 #include "colorparser.h"
 #include "commondpi.h"
 #include "domparser.h"
+#include "domwalk.h"
 #include "numeric.h"
 #include "offscreenlayer.h"
 #include "sharedpicture.h"
@@ -118,7 +119,7 @@ QDomElement firstSvgElement(const QString &svgText, QDomDocument &dom)
     if (!whole.hasError())
         return svg;
     DomParser::parse(dom, svgText);
-    return dom.elementsByTagName(QStringLiteral("svg")).item(0).toElement();
+    return DomWalk::firstElementNamed(dom, QStringLiteral("svg"));
 }
 
 // The style the source text declares on its root svg element, read before

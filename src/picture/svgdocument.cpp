@@ -514,8 +514,7 @@ void SvgDocument::fixColors(QByteArray &data)
 QRectF SvgDocument::viewBox()
 {
     reparse();
-    const PictureBounds picture(
-        m_domDocument.elementsByTagName(QStringLiteral("svg")).item(0).toElement());
+    const PictureBounds picture(DomWalk::firstElementNamed(m_domDocument, QStringLiteral("svg")));
     m_sizeViewBox = picture.fromSize() ? picture.bounds() : QRectF();
     return picture.bounds();
 }

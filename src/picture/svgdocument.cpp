@@ -88,14 +88,13 @@ QByteArray utf8Of(const QString &text)
     return all < 0x80 ? text.toLatin1() : text.toUtf8();
 }
 
-bool hasStartTag(const QString &text, const QString &elementName)
+bool hasStartTag(const QByteArray &text, const QString &elementName)
 {
-    const auto isWord = [](QChar c) {
-        const ushort u = c.unicode();
-        return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')
-            || u == '_';
+    const auto isWord = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
+            || c == '_';
     };
-    const QString tag = QLatin1Char('<') + elementName;
+    const QByteArray tag = '<' + elementName.toLatin1();
     for (int at = text.indexOf(tag); at >= 0; at = text.indexOf(tag, at + 1)) {
         const int after = at + tag.size();
         if ((at == 0 || !isWord(text.at(at - 1)))
@@ -155,6 +154,12 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
     // The encoder reserves three bytes a character; the text is kept for the
     // document's life.
     m_svgData.squeeze();
+    // Asked of the source before the load changes it. In UTF-8 every byte of
+    // a character beyond ASCII is one no name is made of, so the bytes answer
+    // as the characters do, in half the memory.
+    const bool startsAnimate = hasStartTag(m_svgData, QStringLiteral("animate"));
+    const bool startsAdjustablePoint = hasStartTag(m_svgData, ADJUSTABLE_POINT);
+    const bool startsClipPath = hasStartTag(m_svgData, QStringLiteral("clipPath"));
     // The text is held as UTF-8, but both QDom and QtSvg decode by the XML
     // declaration: one that names another encoding is made to tell the truth.
     XmlEncoding::declareUtf8(m_svgData);
@@ -188,7 +193,7 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
     } else if (trial) {
         m_bounds = viewBox();
         m_animationDurationTotal = trial->animationDuration();
-        m_hasAnimateElements = hasStartTag(svgText, QStringLiteral("animate"));
+        m_hasAnimateElements = startsAnimate;
         if (m_hasAnimateElements)
             fixConditionalTiming();
         // Without QtSvg's clock the library plays what QtSvg would have
@@ -203,9 +208,9 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
         }
     }
     if (trial) {
-        if (hasStartTag(svgText, ADJUSTABLE_POINT))
+        if (startsAdjustablePoint)
             detectAdjustablePoints();
-        m_hasClipping = hasStartTag(svgText, QStringLiteral("clipPath"));
+        m_hasClipping = startsClipPath;
         // Asked of the normalised source, as the clip paths are, so the text
         // as it stands need not be made: the load only changes values and
         // takes animation elements out. A symbol inside one of those would

@@ -54,6 +54,11 @@ void tst_SvgDocument::pipelineFlags_data()
         << true;
     QTest::newRow("clipPathUnits is no clip path")
         << R"(<svg viewBox="0 0 10 10"><clipPathX/><rect width="5" height="5"/></svg>)" << false;
+    // Only ASCII letters, digits and the underscore go on a name here; the
+    // search reads UTF-8 bytes and must answer as it did on characters.
+    const QString beyondAscii = QString::fromUtf8(
+        R"(<svg viewBox="0 0 10 10"><clipPathé/><rect width="5" height="5"/></svg>)");
+    QTest::newRow("a name going on beyond ASCII") << beyondAscii << true;
 }
 
 void tst_SvgDocument::pipelineFlags()

@@ -121,8 +121,12 @@ void recall(AnimationPlayer::Plan::Memo &memo, QDomElement &element, const QStri
 // frame (before their animation begins, once it holds). An attribute that
 // stays is written through its node, without a look-up by name. Returns
 // whether the attribute changed.
+// Where the tree may lag, a value for an attribute the element has waits in
+// the memo: writing a QDom attribute makes a text node and frees one, and
+// most frames are drawn from the text alone.
 bool write(QDomElement &element, const QString &name, const QString &value,
-           AnimationPlayer::Plan::Memo &memo, const TreeWrites &writes)
+           AnimationPlayer::Plan::Memo &memo, const TreeWrites &writes,
+           std::vector<size_t> &waiting, size_t slot)
 {
     if (element.isNull())
         return false;
@@ -132,6 +136,10 @@ bool write(QDomElement &element, const QString &name, const QString &value,
     if (memo.node.isNull()) {
         element.setAttribute(name, value);
         memo.node = element.attributeNode(name);
+    } else if (writes.treeMayLag()) {
+        if (!memo.waiting)
+            waiting.push_back(slot);
+        memo.waiting = true;
     } else {
         memo.node.setValue(value);
     }
@@ -140,23 +148,36 @@ bool write(QDomElement &element, const QString &name, const QString &value,
 }
 
 bool restore(QDomElement &element, const AnimatableAttribute &animation,
-             AnimationPlayer::Plan::Memo &memo, const TreeWrites &writes)
+             AnimationPlayer::Plan::Memo &memo, const TreeWrites &writes,
+             std::vector<size_t> &waiting, size_t slot)
 {
     if (element.isNull())
         return false;
     const QString value = animation.defaultValue();
     if (!value.isEmpty())
-        return write(element, animation.attributeName(), value, memo, writes);
+        return write(element, animation.attributeName(), value, memo, writes, waiting, slot);
     recall(memo, element, animation.attributeName(), writes);
     if (memo.node.isNull())
         return false;
     element.removeAttribute(animation.attributeName());
     memo.node = QDomAttr();
     memo.value = QString();
+    memo.waiting = false;
     return true;
 }
 
 } // namespace
+
+void AnimationPlayer::Plan::catchUp()
+{
+    for (const size_t slot : m_waiting) {
+        Memo &memo = m_memos[slot];
+        if (memo.waiting && !memo.node.isNull())
+            memo.node.setValue(memo.value);
+        memo.waiting = false;
+    }
+    m_waiting.clear();
+}
 
 bool AnimationPlayer::Plan::isFor(const Animations &animations, const QDomNode &root) const
 {
@@ -175,6 +196,9 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
     Plan local;
     if (!plan)
         plan = &local;
+    // A frame that may read the tree reads it as the last frame left it.
+    if (!writes.treeMayLag() || !plan->isFor(animations, root))
+        plan->catchUp();
     if (!plan->isFor(animations, root)) {
         // Group the registry by attribute; registry order is kept inside
         // each group, and the groups come out in key order.
@@ -244,7 +268,8 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
         const QString value = animation->valueForTime(time);
         if (handler && handler(root, animation, value))
             memos[slot].known = false;
-        else if (write(elements[slot], animation->attributeName(), value, memos[slot], writes)
+        else if (write(elements[slot], animation->attributeName(), value, memos[slot], writes,
+                       plan->m_waiting, slot)
                  && written)
             written->emplace_back(elements[slot], animation->attributeName(), int(slot), true,
                                   value);
@@ -260,11 +285,15 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
             continue;
         if (handler && handler(root, animation, animation->defaultValue())) {
             memos[slot].known = false;
-        } else if (restore(elements[slot], *animation, memos[slot], writes) && written) {
+        } else if (restore(elements[slot], *animation, memos[slot], writes, plan->m_waiting, slot)
+                   && written) {
             const QString value = animation->defaultValue();
             written->emplace_back(elements[slot], animation->attributeName(), int(slot),
                                   !value.isEmpty(), value);
         }
     }
+    // A plan of this call alone keeps nothing for later.
+    if (plan == &local)
+        local.catchUp();
     return true;
 }

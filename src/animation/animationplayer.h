@@ -46,9 +46,16 @@ public:
         struct Memo
         {
             bool known = false;
+            // The value is in the text but not yet in the node.
+            bool waiting = false;
             QDomAttr node;
             QString value;
         };
+
+        /// Whether values wait to be written into the tree.
+        bool lags() const { return !m_waiting.empty(); }
+        /// Writes the waiting values into the tree.
+        void catchUp();
 
     private:
         friend class AnimationPlayer;
@@ -61,6 +68,8 @@ public:
         // writes to the node, which in a large tree is rarely in the cache.
         std::vector<QDomElement> m_elements;
         std::vector<Memo> m_memos;
+        // The slots whose values wait, each once.
+        std::vector<size_t> m_waiting;
     };
 
     /// Applies \a animations (in registry order) at \a time (ms) to the DOM

@@ -238,8 +238,7 @@ void PicturePlayer::rebuild()
 
     buildDocuments();
     // Text the guard refuses has no DOM, and no style is read from it.
-    const RootStyle style =
-        m_document->documentRoot().isNull() ? RootStyle() : readRootStyle(m_svgText);
+    const RootStyle style = m_document->hasTree() ? readRootStyle(m_svgText) : RootStyle();
     if (style.fill.isValid())
         setFillColor(style.fill);
     if (style.stroke.isValid())

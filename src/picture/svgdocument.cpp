@@ -217,7 +217,7 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
         // only cost a composed frame that draws the same.
         m_needsComposition =
             SymbolInstancer::mayApply(m_svgData) || MaskCompositor::mayApply(m_svgData);
-        m_skippedElements = SkippedElements::find(m_domDocument, textReader().get());
+        m_skippedElements = SkippedElements::find(tree(), textReader().get());
     }
     detectUseElements();
     detectConclusionTime();
@@ -309,7 +309,7 @@ void SvgDocument::reparse()
         return;
     }
     m_parsedCleanly = DomParser::parseGuarded(m_domDocument, m_text->text());
-    m_writeBack->bind(m_domDocument, m_text.get());
+    m_writeBack->bind(tree(), m_text.get());
     *m_caches = Caches();
 }
 
@@ -326,6 +326,8 @@ void SvgDocument::omitPlayedElements()
 
 void SvgDocument::saveToBuffer()
 {
+    // The text is made again from the tree.
+    catchUpTree();
     m_treeTouched = true;
     if (!m_text)
         return;
@@ -336,6 +338,7 @@ void SvgDocument::saveToBuffer()
 void SvgDocument::saveAttributes(const std::vector<WrittenAttribute> &written,
                                  std::vector<int> *places)
 {
+    catchUpTree();
     m_treeTouched = true;
     writeBack(written, places);
 }
@@ -362,7 +365,7 @@ void SvgDocument::writeBack(const std::vector<WrittenAttribute> &written, std::v
         if (placed && attribute.known)
             m_writeBack->write(place, attribute.present, attribute.value);
         else if (place == UNKNOWN)
-            placed = m_writeBack->write(attribute.element, attribute.name);
+            placed = writeFromTree(attribute);
         if (!placed) {
             // An element the text does not locate (markup from an entity,
             // say): only the whole DOM can carry it.
@@ -372,15 +375,22 @@ void SvgDocument::writeBack(const std::vector<WrittenAttribute> &written, std::v
     }
 }
 
+// The value is read back from the tree, which must hold what the frames wrote.
+bool SvgDocument::writeFromTree(const WrittenAttribute &attribute)
+{
+    catchUpTree();
+    return m_writeBack->write(attribute.element, attribute.name);
+}
+
 void SvgDocument::writeWholeDom()
 {
     m_treeTouched = true;
-    m_svgData = serialized(m_domDocument);
+    m_svgData = serialized(tree());
     m_textSpellsTheTree = SourceAttributes::spellsTheTree(m_svgData);
     restoreBuffer();
     m_text = std::make_unique<TextSplicer>(m_svgData);
     omitPlayedElements();
-    m_writeBack->bind(m_domDocument, m_text.get());
+    m_writeBack->bind(tree(), m_text.get());
     m_caches->adjustableSlots.clear();
     m_caches->adjustableNumbers.clear();
     m_caches->playbackPlaces.clear();
@@ -403,13 +413,40 @@ QDomNodeList SvgDocument::elementsByTag(const QString &tagName) const
 {
     m_treeTouched = true;
     m_treeHandedOut = true;
-    return m_domDocument.elementsByTagName(tagName);
+    return tree().elementsByTagName(tagName);
+}
+
+// Frames write their values into the text, and where nobody can read the
+// tree before it is asked for here, into the playbacks' memos only.
+void SvgDocument::catchUpTree() const
+{
+    if (m_caches->playback.lags())
+        m_caches->playback.catchUp();
+    if (m_smilAnimations && m_smilAnimations->lags())
+        m_smilAnimations->catchUp();
+}
+
+const QDomDocument &SvgDocument::tree() const
+{
+    catchUpTree();
+    return m_domDocument;
+}
+
+QDomDocument &SvgDocument::tree()
+{
+    catchUpTree();
+    return m_domDocument;
+}
+
+bool SvgDocument::hasTree() const
+{
+    return !m_domDocument.documentElement().isNull();
 }
 
 QDomElement SvgDocument::touchedRoot() const
 {
     m_treeTouched = true;
-    return m_domDocument.documentElement();
+    return tree().documentElement();
 }
 
 std::unique_ptr<SourceAttributes> SvgDocument::textReader() const
@@ -429,7 +466,7 @@ const std::vector<QDomElement> &SvgDocument::adjustablePointElements() const
     std::optional<std::vector<QDomElement>> &points = m_caches->pointElements;
     if (!points) {
         points.emplace();
-        DomWalk::preOrder(m_domDocument.documentElement(), [&points](const QDomNode &node) {
+        DomWalk::preOrder(tree().documentElement(), [&points](const QDomNode &node) {
             if (node.isElement() && node.nodeName() == ADJUSTABLE_POINT)
                 points->push_back(node.toElement());
         });
@@ -519,7 +556,7 @@ void SvgDocument::fixColors(QByteArray &data)
 QRectF SvgDocument::viewBox()
 {
     reparse();
-    const PictureBounds picture(DomWalk::firstElementNamed(m_domDocument, QStringLiteral("svg")));
+    const PictureBounds picture(DomWalk::firstElementNamed(tree(), QStringLiteral("svg")));
     m_sizeViewBox = picture.fromSize() ? picture.bounds() : QRectF();
     return picture.bounds();
 }
@@ -590,7 +627,7 @@ void SvgDocument::fixConditionalTiming()
         return;
     reparse();
     WrittenAttributes written;
-    if (ConditionalTiming::resolve(m_domDocument, &written))
+    if (ConditionalTiming::resolve(tree(), &written))
         saveAttributes(written);
 }
 
@@ -602,7 +639,7 @@ void SvgDocument::detectConclusionTime()
     // first, so what it leaves to them comes after it.
     if (m_timingModel == TimingModel::Compatible)
         m_animationConclusionDuration =
-            ConclusionTime::find(m_domDocument, m_animationDurationTotal, textReader().get());
+            ConclusionTime::find(tree(), m_animationDurationTotal, textReader().get());
     if (m_smilAnimations && m_animationConclusionDuration == 0)
         m_animationConclusionDuration =
             m_smilAnimations->conclusionDuration(m_animationDurationTotal);
@@ -614,7 +651,7 @@ void SvgDocument::detectUseElements()
 {
     reparse();
     const SvgElement::BatchScope batch;
-    UseReferences::detect(m_domDocument, m_useElements, textReader().get());
+    UseReferences::detect(tree(), m_useElements, textReader().get());
 }
 
 void SvgDocument::fixDefinitionsVisibility()
@@ -622,7 +659,7 @@ void SvgDocument::fixDefinitionsVisibility()
     reparse();
     std::vector<QDomNode> nodes;
     for (const QDomElement &definitions :
-         SourceAttributes::elementsNamed(m_domDocument, u"defs", textReader().get()))
+         SourceAttributes::elementsNamed(tree(), u"defs", textReader().get()))
         collectNodes(definitions, nodes);
     WrittenAttributes written;
     if (UseReferences::carryDeclaredVisibility(touchedRoot(), nodes, m_useElements, &written))
@@ -664,7 +701,7 @@ void SvgDocument::detectAnimatableAttibutes(int &totalDuration)
 {
     reparse();
     const SvgElement::BatchScope batch;
-    totalDuration = AnimationDetector::detect(m_domDocument, m_animations, textReader().get());
+    totalDuration = AnimationDetector::detect(tree(), m_animations, textReader().get());
 }
 
 void SvgDocument::applyAnimation(int time)
@@ -693,9 +730,11 @@ void SvgDocument::playFrame(int time)
     // elements, no second playback, and no setter but on the names it wrote.
     const bool alone =
         !m_treeTouched && m_useElements.empty() && !(m_smilAnimations && m_hasAnimateElements);
-    const TreeWrites writes = alone
-        ? TreeWrites::onlyPlaybackBut(m_adjustedNames, m_caches->playedTime == time)
-        : TreeWrites::unknown();
+    // Nobody who holds a handle of the tree can read it behind our back, so
+    // the tree may lag behind the text until tree() is asked.
+    const TreeWrites writes = alone ? TreeWrites::onlyPlaybackBut(
+                                  m_adjustedNames, m_caches->playedTime == time, !m_treeHandedOut)
+                                    : TreeWrites::unknown();
     m_treeTouched = false;
     m_adjustedNames.clear();
     m_caches->playedTime = time;
@@ -734,7 +773,7 @@ void SvgDocument::detectSmilAnimations(const QStringList &elementNames,
     reparse();
     std::optional<std::vector<SmilDetector::Found>> extracted;
     if (extraction && m_parsedCleanly)
-        extracted = extraction->found(m_domDocument, *m_text, *m_writeBack);
+        extracted = extraction->found(tree(), *m_text, *m_writeBack);
     if (extraction && !extracted) {
         // The elements go back into the text, which is read whole.
         m_text = std::make_unique<TextSplicer>(m_svgData);
@@ -744,20 +783,20 @@ void SvgDocument::detectSmilAnimations(const QStringList &elementNames,
     }
     SmilAnimations::TreeChanges changes;
     if (extracted) {
-        m_smilAnimations = std::make_unique<SmilAnimations>(m_domDocument, *extracted, &changes,
-                                                            textReader().get());
+        m_smilAnimations =
+            std::make_unique<SmilAnimations>(tree(), *extracted, &changes, textReader().get());
         saveAttributes(changes.written);
         m_animationDurationTotal = m_smilAnimations->durationTotal();
         return;
     }
     if (TextSearch::contains(m_svgData, "<clipPath"))
         m_textWithAnimations = currentText();
-    m_smilAnimations = std::make_unique<SmilAnimations>(m_domDocument, elementNames, &changes);
+    m_smilAnimations = std::make_unique<SmilAnimations>(tree(), elementNames, &changes);
     // The text follows what changed alone instead of being compared with the
     // whole tree, unless an element taken out has no place in it.
     if (m_smilAnimations->hasChangedDom()) {
         if (m_text && takeOutOfText(changes.removed, *m_writeBack, *m_text)) {
-            m_writeBack->bind(m_domDocument, m_text.get());
+            m_writeBack->bind(tree(), m_text.get());
             saveAttributes(changes.written);
         } else {
             saveToBuffer();
@@ -774,14 +813,13 @@ void SvgDocument::detectAdjustablePoints()
 {
     reparse();
     const SvgElement::BatchScope batch;
-    const std::vector<std::shared_ptr<SvgElement>> points = AdjustablePoints::detect(m_domDocument);
+    const std::vector<std::shared_ptr<SvgElement>> points = AdjustablePoints::detect(tree());
     m_adjustablePoints.insert(m_adjustablePoints.end(), points.begin(), points.end());
 }
 
 bool SvgDocument::applyAdjustablePoints(QByteArray &text)
 {
-    return AdjustablePoints::replaceTokens(text, m_domDocument.documentElement(),
-                                           m_adjustablePoints);
+    return AdjustablePoints::replaceTokens(text, tree().documentElement(), m_adjustablePoints);
 }
 
 void SvgDocument::updateAdjustableAnimations()
@@ -909,6 +947,8 @@ void SvgDocument::adjustAttribute(const QString &attributeName, const QString &v
     const auto entry = m_adjustableAttributes.find(attributeName);
     if (entry == m_adjustableAttributes.end())
         return;
+    // The setter writes through handles it keeps, after the frames' values.
+    catchUpTree();
     const std::vector<std::shared_ptr<AdjustableAttribute>> &attributes = entry->second;
     // The targets are found once, all in one walk, and kept: the tree never
     // loses a node, so a setter costs what it writes.
@@ -921,8 +961,7 @@ void SvgDocument::adjustAttribute(const QString &attributeName, const QString &v
             handles.push_back(&attribute->element());
         std::vector<QDomElement> elements;
         elements.reserve(handles.size());
-        for (const QDomNode &node :
-             LocationResolver::resolve(m_domDocument.documentElement(), handles))
+        for (const QDomNode &node : LocationResolver::resolve(tree().documentElement(), handles))
             elements.push_back(node.toElement());
         nodes = known.emplace(attributeName, std::move(elements)).first;
     }
@@ -983,7 +1022,7 @@ void SvgDocument::prepareAdjustedGradients()
 {
     reparse();
     const SvgElement::BatchScope batch;
-    m_adjustableGradients = GradientAdjuster::detect(m_domDocument, textReader().get());
+    m_adjustableGradients = GradientAdjuster::detect(tree(), textReader().get());
 }
 
 void SvgDocument::adjustGradients(const QColor &color)
@@ -1009,7 +1048,7 @@ SvgDocument *SvgDocument::makeClippingDocument() const
         DomParser::parse(source, m_textWithAnimations);
         clipping = new SvgDocument(ClippingDocumentBuilder::build(source), m_timingModel);
     } else {
-        clipping = new SvgDocument(ClippingDocumentBuilder::build(m_domDocument));
+        clipping = new SvgDocument(ClippingDocumentBuilder::build(tree()));
     }
     // Its copies of the points move with the picture's (see adjustAttribute).
     if (!m_adjustablePoints.empty())

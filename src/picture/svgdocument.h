@@ -88,6 +88,9 @@ public:
                         std::vector<int> *places = nullptr);
     /// The document element of the DOM, or a null node when the DOM is empty.
     QDomNode documentRoot() const;
+    /// Whether the DOM has a document element; unlike documentRoot(), this
+    /// hands out no handle through which a caller could read or write.
+    bool hasTree() const;
     /// The elements named \a tagName, in document order.
     QDomNodeList elementsByTag(const QString &tagName) const;
     /// The adjustablePoint elements of the DOM in document order. Found once:
@@ -208,6 +211,10 @@ private:
     // text, with the shared tree only the first step does.
     void reparse();
     // The library's own way to the tree, which hands no handle out.
+    void catchUpTree() const;
+    // Every reader of the tree but the playbacks goes through these.
+    const QDomDocument &tree() const;
+    QDomDocument &tree();
     QDomElement touchedRoot() const;
     void collectNodes(const QDomNode &node, std::vector<QDomNode> &nodes) const;
     // A reader of the tree's elements from the text, while the text is known
@@ -215,6 +222,7 @@ private:
     std::unique_ptr<SourceAttributes> textReader() const;
     void restoreBuffer();
     QByteArray currentText() const;
+    bool writeFromTree(const WrittenAttribute &attribute);
     void writeWholeDom();
     // saveAttributes() for the playbacks' own writes.
     void writeBack(const std::vector<WrittenAttribute> &written, std::vector<int> *places);

@@ -485,7 +485,7 @@ AnimatedValue SmilAnimations::evaluate(const Slot &slot)
 
 bool SmilAnimations::write(Slot &slot, int index, QDomElement &element, const QString &text,
                            bool absent, const QDomNode &root, const UseMap &uses,
-                           WrittenAttributes *written)
+                           WrittenAttributes *written, bool treeMayLag)
 {
     if (slot.routedToUses) {
         const bool visible = absent || text.isEmpty() || text == QLatin1String("visible");
@@ -502,13 +502,20 @@ bool SmilAnimations::write(Slot &slot, int index, QDomElement &element, const QS
         slot.node = QDomAttr();
         slot.written = QString();
         slot.present = false;
+        slot.waiting = false;
         if (written)
             written->emplace_back(element, slot.attribute, index, false, QString());
         return true;
     }
     if (slot.present && slot.written == text)
         return false;
-    if (slot.present) {
+    // Writing a QDom attribute makes a text node and frees one, and most
+    // frames are drawn from the text alone.
+    if (slot.present && treeMayLag) {
+        if (!slot.waiting)
+            m_waiting.push_back(index);
+        slot.waiting = true;
+    } else if (slot.present) {
         slot.node.setValue(text);
     } else {
         element.setAttribute(slot.attribute, text);
@@ -529,6 +536,9 @@ bool SmilAnimations::apply(const QDomNode &root, double time, const UseMap &uses
     // What the slots remember holds for the tree they last wrote into.
     if (m_resolvedRoot.isNull() || m_resolvedRoot != root)
         writes = TreeWrites::unknown();
+    // A frame that may read the tree reads it as the last frame left it.
+    if (!writes.treeMayLag())
+        catchUp();
     // Handles are used in place: copying one writes to its node, which in a
     // large tree is rarely in the cache.
     std::vector<QDomElement> &nodes = resolve(root);
@@ -590,9 +600,22 @@ bool SmilAnimations::apply(const QDomNode &root, double time, const UseMap &uses
             text = value.toString();
         }
         const int index = int(&slot - m_slots.data());
-        changed = write(slot, index, element, text, absent, root, uses, written) || changed;
+        changed =
+            write(slot, index, element, text, absent, root, uses, written, writes.treeMayLag())
+            || changed;
     }
     return changed;
+}
+
+void SmilAnimations::catchUp()
+{
+    for (const int index : m_waiting) {
+        Slot &slot = m_slots[size_t(index)];
+        if (slot.waiting && slot.present)
+            slot.node.setValue(slot.written);
+        slot.waiting = false;
+    }
+    m_waiting.clear();
 }
 
 bool SmilAnimations::hasChangedDom() const

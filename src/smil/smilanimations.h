@@ -100,6 +100,12 @@ public:
     /// becomes its attribute's base.
     bool apply(const QDomNode &root, double time, const UseMap &uses,
                WrittenAttributes *written = nullptr, TreeWrites writes = TreeWrites::unknown());
+    /// Whether values of the last frames wait to be written into the tree;
+    /// where \a writes let the tree lag, apply() writes them into the text
+    /// only.
+    bool lags() const { return !m_waiting.empty(); }
+    /// Writes the waiting values into the tree.
+    void catchUp();
 
     /// Reads values again after \a replace has rewritten their texts (the
     /// adjustable point tokens); only animations whose texts change are built
@@ -139,6 +145,8 @@ private:
         QString written;
         // Whether the DOM has the attribute, as the frame's first look found it.
         bool present = false;
+        // The value written is in the text but not yet in the node.
+        bool waiting = false;
         // The attribute's node while present: written through, it needs no
         // look-up by name.
         QDomAttr node;
@@ -156,11 +164,14 @@ private:
     // when no animation is active or frozen.
     AnimatedValue evaluate(const Slot &slot);
     bool write(Slot &slot, int index, QDomElement &element, const QString &text, bool absent,
-               const QDomNode &root, const UseMap &uses, WrittenAttributes *written);
+               const QDomNode &root, const UseMap &uses, WrittenAttributes *written,
+               bool treeMayLag);
 
     bool m_changedDom = false;
     std::vector<Animation> m_animations;
     std::vector<Slot> m_slots;
+    // The slots whose values wait, each once.
+    std::vector<int> m_waiting;
     std::vector<SvgElement> m_targets;
     std::vector<QString> m_targetNames;
     std::unique_ptr<TimingGraph> m_timing;

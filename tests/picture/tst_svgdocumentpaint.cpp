@@ -4,9 +4,11 @@
 #include "nestedsvgpictures.h"
 #include "qtsvgsupport.h"
 #include "svgdocument.h"
+#include "svgdocumenttestaccess.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
 
 using TestSupport::paintDocument;
@@ -431,6 +433,16 @@ void tst_SvgDocumentPaint::writesBetweenFramesAreSeen()
  </rect></svg>)");
     SvgDocument remembering(svg, TimingModel(model));
     SvgDocument reading(svg, TimingModel(model));
+    // A caller holds its tree from the start, so every frame writes into it
+    // at once; the others may keep values from their trees until read.
+    SvgDocument watched(svg, TimingModel(model));
+    const QDomNode watchedTree = watched.documentRoot();
+    const auto treeText = [](const QDomNode &root) {
+        QString text;
+        QTextStream stream(&text);
+        root.save(stream, 0);
+        return text;
+    };
     const auto write = [throughHandle](SvgDocument &document) {
         if (throughHandle) {
             document.documentRoot().firstChildElement().setAttribute(QStringLiteral("fill"),
@@ -440,7 +452,7 @@ void tst_SvgDocumentPaint::writesBetweenFramesAreSeen()
             document.adjustAttribute(QStringLiteral("fill"), QStringLiteral("#00ff00"), QString());
         }
     };
-    for (SvgDocument *document : {&remembering, &reading})
+    for (SvgDocument *document : {&remembering, &reading, &watched})
         document->prepareAdjustedAttibutes({QStringLiteral("fill")});
 
     // Writes before a frame at a new time and before one at the same time,
@@ -455,12 +467,26 @@ void tst_SvgDocumentPaint::writesBetweenFramesAreSeen()
         if (frame.writeFirst) {
             write(remembering);
             write(reading);
+            write(watched);
+            // The tree as the write left it, and as the text has it.
+            QCOMPARE(treeText(SvgDocumentTestAccess::tree(remembering)), treeText(watchedTree));
         }
         reading.applyAnimation(frame.time);
         paintDocument(remembering, frame.time, QSize(10, 10));
         paintDocument(reading, frame.time, QSize(10, 10));
+        paintDocument(watched, frame.time, QSize(10, 10));
         QCOMPARE(remembering.svgData(), reading.svgData());
+        QCOMPARE(remembering.svgData(), watched.svgData());
+        // One tree read after every frame, the other only after writes and
+        // at the end, so that its values wait over several frames.
+        QCOMPARE(treeText(SvgDocumentTestAccess::tree(reading)), treeText(watchedTree));
     }
+    // The text made again from the tree has the last frame's values.
+    paintDocument(remembering, 2700, QSize(10, 10));
+    paintDocument(watched, 2700, QSize(10, 10));
+    remembering.saveToBuffer();
+    QCOMPARE(remembering.svgData(), watched.svgData());
+    QCOMPARE(treeText(SvgDocumentTestAccess::tree(remembering)), treeText(watchedTree));
     // Before its begin the Smil animation shows the base, which the write made.
     if (TimingModel(model) == TimingModel::Smil) {
         paintDocument(remembering, 800, QSize(10, 10));

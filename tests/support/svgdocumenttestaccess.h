@@ -29,11 +29,9 @@ public:
     }
 
     /// The document's tree, without telling the document that a caller holds
-    /// a handle on it: a reading that leaves the load as it goes unwatched.
-    static QDomNode tree(const SvgDocument &document)
-    {
-        return document.m_domDocument.documentElement();
-    }
+    /// a handle on it: a reading that leaves the load as it goes unwatched,
+    /// and frames free to keep their values from the tree until it is read.
+    static QDomNode tree(const SvgDocument &document) { return document.tree().documentElement(); }
 
     /// The defaults the document keeps for its restyled attributes and its
     /// animations, in registry order.

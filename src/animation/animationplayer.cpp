@@ -255,9 +255,16 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
     }
 
     // Growing the list copies its handles, each copy a write to a node that
-    // in a large tree is rarely in the cache.
+    // in a large tree is rarely in the cache; the handles of a kept plan
+    // outlive the list and are not copied at all.
     if (written)
         written->reserve(written->size() + slotCount);
+    const auto record = [&](size_t slot, const QString &name, bool present, const QString &value) {
+        if (plan == &local)
+            written->emplace_back(elements[slot], name, int(slot), present, value);
+        else
+            written->emplace_back(&elements[slot], name, int(slot), present, value);
+    };
     for (size_t i = 0; i < count; ++i) {
         const size_t slot = slotOf[i];
         if (chosen[slot] != i)
@@ -271,8 +278,7 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
         else if (write(elements[slot], animation->attributeName(), value, memos[slot], writes,
                        plan->m_waiting, slot)
                  && written)
-            written->emplace_back(elements[slot], animation->attributeName(), int(slot), true,
-                                  value);
+            record(slot, animation->attributeName(), true, value);
     }
 
     // Every attribute that nothing governs goes back to its load-time text, so
@@ -287,9 +293,8 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
             memos[slot].known = false;
         } else if (restore(elements[slot], *animation, memos[slot], writes, plan->m_waiting, slot)
                    && written) {
-            const QString value = animation->defaultValue();
-            written->emplace_back(elements[slot], animation->attributeName(), int(slot),
-                                  !value.isEmpty(), value);
+            const QString &value = animation->defaultValue();
+            record(slot, animation->attributeName(), !value.isEmpty(), value);
         }
     }
     // A plan of this call alone keeps nothing for later.

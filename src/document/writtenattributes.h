@@ -29,6 +29,22 @@ struct WrittenAttribute
         , value(std::move(value))
     { }
 
+    /// The same as the constructor above, the element held by the writer
+    /// for as long as the list is read: a frame lists thousands, and copying
+    /// a handle counts a reference in its node, which in a large tree is
+    /// rarely in the cache.
+    WrittenAttribute(const QDomNode *keptElement, QString name, int index, bool present,
+                     QString value)
+        : name(std::move(name))
+        , index(index)
+        , known(true)
+        , present(present)
+        , value(std::move(value))
+        , kept(keptElement)
+    { }
+
+    const QDomNode &node() const { return kept ? *kept : element; }
+
     QDomNode element;
     QString name;
     // The writer's own number for the attribute, the same in every call, by
@@ -39,6 +55,7 @@ struct WrittenAttribute
     bool known = false;
     bool present = false;
     QString value;
+    const QDomNode *kept = nullptr;
 };
 
 using WrittenAttributes = std::vector<WrittenAttribute>;

@@ -356,10 +356,10 @@ void SvgDocument::writeBack(const std::vector<WrittenAttribute> &written, std::v
                 places->resize(size_t(attribute.index) + 1, UNKNOWN);
             int &kept = (*places)[size_t(attribute.index)];
             if (kept == UNKNOWN)
-                kept = m_writeBack->slot(attribute.element, attribute.name);
+                kept = m_writeBack->slot(attribute.node(), attribute.name);
             place = kept;
         } else if (attribute.known) {
-            place = m_writeBack->slot(attribute.element, attribute.name);
+            place = m_writeBack->slot(attribute.node(), attribute.name);
         }
         bool placed = place >= 0;
         if (placed && attribute.known)
@@ -379,7 +379,7 @@ void SvgDocument::writeBack(const std::vector<WrittenAttribute> &written, std::v
 bool SvgDocument::writeFromTree(const WrittenAttribute &attribute)
 {
     catchUpTree();
-    return m_writeBack->write(attribute.element, attribute.name);
+    return m_writeBack->write(attribute.node(), attribute.name);
 }
 
 void SvgDocument::writeWholeDom()

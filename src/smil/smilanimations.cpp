@@ -504,7 +504,7 @@ bool SmilAnimations::write(Slot &slot, int index, QDomElement &element, const QS
         slot.present = false;
         slot.waiting = false;
         if (written)
-            written->emplace_back(element, slot.attribute, index, false, QString());
+            written->emplace_back(&element, slot.attribute, index, false, QString());
         return true;
     }
     if (slot.present && slot.written == text)
@@ -524,7 +524,7 @@ bool SmilAnimations::write(Slot &slot, int index, QDomElement &element, const QS
     slot.written = text;
     slot.present = true;
     if (written)
-        written->emplace_back(element, slot.attribute, index, true, text);
+        written->emplace_back(&element, slot.attribute, index, true, text);
     return true;
 }
 

@@ -680,6 +680,7 @@ void TextSplicer::setOmitted(int element, bool omitted)
         return;
     m_omitted[size_t(element)] = omitted;
     m_omittedCount += omitted ? 1 : -1;
+    m_leftOut[1].valid = false;
     m_renderTextValid = false;
 }
 
@@ -697,6 +698,8 @@ void TextSplicer::remove(int element)
             ++m_removedCount;
         }
     }
+    m_leftOut[0].valid = false;
+    m_leftOut[1].valid = false;
     m_textValid = false;
     m_renderTextValid = false;
 }
@@ -743,6 +746,29 @@ QByteArray TextSplicer::renderText() const
     return m_renderText;
 }
 
+// The ranges left out in text order (removed elements always, omitted ones
+// in the render text); one inside another adds nothing. Kept until an
+// element is omitted or removed, since every frame's text leaves them out.
+const std::vector<std::pair<int, int>> &TextSplicer::leftOut(bool withOmitted) const
+{
+    LeftOut &cached = m_leftOut[withOmitted ? 1 : 0];
+    if (cached.valid)
+        return cached.ranges;
+    cached.ranges.clear();
+    if (withOmitted || m_removedCount > 0) {
+        for (size_t i = 0; i < m_elements.size(); ++i) {
+            if (!m_removed[i] && !(withOmitted && m_omitted[i]))
+                continue;
+            const Element &element = m_elements[i];
+            if (!cached.ranges.empty() && element.tagStart < cached.ranges.back().second)
+                continue;
+            cached.ranges.emplace_back(element.tagStart, element.end);
+        }
+    }
+    cached.valid = true;
+    return cached.ranges;
+}
+
 QByteArray TextSplicer::build(bool withOmitted) const
 {
     if (m_activeEdits == 0 && m_removedCount == 0 && (!withOmitted || m_omittedCount == 0))
@@ -767,19 +793,7 @@ QByteArray TextSplicer::build(bool withOmitted) const
         m_orderValid = true;
     }
 
-    // The ranges left out in text order (removed elements always, omitted
-    // ones in the render text); one inside another adds nothing.
-    std::vector<std::pair<int, int>> omitted;
-    if (withOmitted || m_removedCount > 0) {
-        for (size_t i = 0; i < m_elements.size(); ++i) {
-            if (!m_removed[i] && !(withOmitted && m_omitted[i]))
-                continue;
-            const Element &element = m_elements[i];
-            if (!omitted.empty() && element.tagStart < omitted.back().second)
-                continue;
-            omitted.emplace_back(element.tagStart, element.end);
-        }
-    }
+    const std::vector<std::pair<int, int>> &omitted = leftOut(withOmitted);
 
     const char *data = m_source.constData();
     QByteArray out;
@@ -847,8 +861,21 @@ void TextSplicer::appendEscaped(QByteArray &out, const QString &value, char quot
 {
     const QChar *text = value.constData();
     const int size = value.size();
-    out.reserve(out.size() + size);
     for (int i = 0; i < size; ++i) {
+        // A run of plain ASCII, nearly always the whole value, goes in at once.
+        int plainEnd = i;
+        while (plainEnd < size && text[plainEnd].unicode() < 0x80
+               && !isSpecial(text[plainEnd].unicode(), quote))
+            ++plainEnd;
+        if (plainEnd > i) {
+            const int at = out.size();
+            out.resize(at + plainEnd - i);
+            char *to = out.data() + at;
+            for (; i < plainEnd; ++i)
+                *to++ = char(text[i].unicode());
+            if (i == size)
+                return;
+        }
         const ushort c = text[i].unicode();
         if (c >= 0x80) {
             // The rest goes through the UTF-8 conversion, specials included.
@@ -860,10 +887,6 @@ void TextSplicer::appendEscaped(QByteArray &out, const QString &value, char quot
                     out += byte;
             }
             return;
-        }
-        if (!isSpecial(c, quote)) {
-            out += char(c);
-            continue;
         }
         switch (c) {
         case '&':

@@ -189,6 +189,7 @@ private:
     void apply(Edit &edit, bool present, const QString &value);
     void rangeOf(const Edit &edit, int &from, int &to) const;
     QByteArray build(bool withOmitted) const;
+    const std::vector<std::pair<int, int>> &leftOut(bool withOmitted) const;
     bool isImageReference(const Element &element, const QString &name) const;
 
     QByteArray m_source;
@@ -210,6 +211,13 @@ private:
     int m_omittedCount = 0;
     mutable std::vector<int> m_order;
     mutable bool m_orderValid = true;
+    // The ranges build() leaves out, without and with the omitted elements.
+    struct LeftOut
+    {
+        std::vector<std::pair<int, int>> ranges;
+        bool valid = false;
+    };
+    mutable LeftOut m_leftOut[2];
     mutable QByteArray m_text;
     mutable bool m_textValid = false;
     mutable QByteArray m_renderText;

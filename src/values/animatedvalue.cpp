@@ -251,10 +251,20 @@ QString AnimatedValue::toString() const
     switch (m_kind) {
     case ValueKind::Number:
         return ValueSyntax::formatNumber(number());
-    case ValueKind::Length:
-        return ValueSyntax::formatNumber(number()) + m_text;
-    case ValueKind::Color:
-        return color().name();
+    case ValueKind::Length: {
+        QString text = ValueSyntax::formatNumber(number());
+        text += m_text;
+        return text;
+    }
+    case ValueKind::Color: {
+        // QColor::name(), without the strings it makes on the way.
+        static const char DIGITS[] = "0123456789abcdef";
+        const QRgb rgb = color().rgb();
+        char name[7] = {'#'};
+        for (int i = 0; i < 6; ++i)
+            name[1 + i] = DIGITS[(rgb >> (20 - 4 * i)) & 0xf];
+        return QString::fromLatin1(name, int(sizeof name));
+    }
     case ValueKind::NumberList:
     case ValueKind::ViewBox:
     case ValueKind::Points: {
@@ -264,7 +274,7 @@ QString AnimatedValue::toString() const
         for (size_t i = 0; i < m_numbers.size(); ++i) {
             if (i > 0)
                 text += pairs && i % 2 == 1 ? QLatin1Char(',') : QLatin1Char(' ');
-            text += ValueSyntax::formatNumber(m_numbers[i]);
+            ValueSyntax::appendNumber(text, m_numbers[i]);
         }
         return text;
     }

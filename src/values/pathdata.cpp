@@ -248,9 +248,10 @@ QString PathData::toString() const
         for (int i = 0; i < count; ++i) {
             text += i == 0 ? QLatin1Char(' ') : QLatin1Char(',');
             const double value = m_arguments[at + size_t(i)];
-            text += isFlagIndex(command, i)
-                ? QString(value != 0 ? QLatin1Char('1') : QLatin1Char('0'))
-                : ValueSyntax::formatNumber(value);
+            if (isFlagIndex(command, i))
+                text += value != 0 ? QLatin1Char('1') : QLatin1Char('0');
+            else
+                ValueSyntax::appendNumber(text, value);
         }
         at += size_t(count);
     }

@@ -163,7 +163,7 @@ QString TransformList::toString() const
         for (int k = 0; k < count; ++k) {
             if (k > 0)
                 text += QLatin1Char(',');
-            text += ValueSyntax::formatNumber(m_parameters[at + size_t(k)]);
+            ValueSyntax::appendNumber(text, m_parameters[at + size_t(k)]);
         }
         text += QLatin1Char(')');
         at += size_t(count);

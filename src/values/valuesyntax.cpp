@@ -156,18 +156,37 @@ QStringList ValueSyntax::splitList(const QString &text, bool *ok)
 
 QString ValueSyntax::formatNumber(double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    QString text = Numeric::threeDecimals(value);
-    if (text.contains(QLatin1Char('.'))) {
-        int end = text.size();
-        while (text.at(end - 1) == QLatin1Char('0'))
-            --end;
-        if (text.at(end - 1) == QLatin1Char('.'))
-            --end;
-        text.truncate(end);
-    }
-    if (text == QLatin1String("-0"))
-        return QStringLiteral("0");
+    QString text;
+    appendNumber(text, value);
     return text;
+}
+
+void ValueSyntax::appendNumber(QString &text, double value)
+{
+    if (!std::isfinite(value)) {
+        text += QLatin1Char('0');
+        return;
+    }
+    // Three decimals always hold the point; what follows it may go.
+    const auto shortened = [](const auto &digits, int end) {
+        while (digits[end - 1] == '0')
+            --end;
+        if (digits[end - 1] == '.')
+            --end;
+        return end;
+    };
+    char buffer[32];
+    int length = 0;
+    if (Numeric::Detail::writeThreeDecimals(value, buffer, &length)) {
+        length = shortened(buffer, length);
+        if (length == 2 && buffer[0] == '-' && buffer[1] == '0')
+            text += QLatin1Char('0');
+        else
+            text += QLatin1String(buffer, length);
+        return;
+    }
+    // Beyond 2^52: never a fraction, but Qt writes the digits.
+    QString digits = QString::number(value, 'f', 3);
+    digits.truncate(shortened(digits, digits.size()));
+    text += digits;
 }

@@ -45,6 +45,9 @@ public:
     /// \a value with at most three decimals, trailing zeros dropped, "." as
     /// the decimal point whatever the locale, never "-0" and never an exponent.
     static QString formatNumber(double value);
+    /// Appends formatNumber(\a value) to \a text without a string of its own;
+    /// a frame writes thousands of numbers.
+    static void appendNumber(QString &text, double value);
 };
 
 #endif // SVGSTAGE_VALUESYNTAX_H

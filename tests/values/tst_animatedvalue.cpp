@@ -21,6 +21,7 @@ private slots:
     void distance_data();
     void distance();
     void transformMatrix();
+    void colorTextIsQColorName();
 };
 
 void tst_AnimatedValue::parse_data()
@@ -232,6 +233,21 @@ void tst_AnimatedValue::transformMatrix()
     QVERIFY(QLineF(mapped, QPointF(10, 1)).length() < 1e-9);
     const AnimatedValue motion = AnimatedValue::fromMotion(5, 6, 90);
     QVERIFY(QLineF(motion.toTransform().map(QPointF(1, 0)), QPointF(5, 7)).length() < 1e-9);
+}
+
+void tst_AnimatedValue::colorTextIsQColorName()
+{
+    // Blends land between channel values, and beyond them where keySplines
+    // overshoot; the text is what QColor::name() gives for the colour.
+    QRandomGenerator random(21);
+    for (int i = 0; i < 2000; ++i) {
+        const AnimatedValue from = AnimatedValue::fromColor(QColor(QRgb(random.generate())));
+        const AnimatedValue to = AnimatedValue::fromColor(QColor(QRgb(random.generate())));
+        const AnimatedValue blend =
+            AnimatedValue::interpolate(from, to, random.generateDouble() * 1.4 - 0.2);
+        QCOMPARE(blend.toString(), blend.color().name());
+        QCOMPARE(from.toString(), from.color().name());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_AnimatedValue)

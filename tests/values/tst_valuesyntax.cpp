@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 class tst_ValueSyntax : public QObject
 {
     Q_OBJECT
@@ -19,6 +22,7 @@ private slots:
     void splitList();
     void formatNumber_data();
     void formatNumber();
+    void formatNumberOfManyValues();
 };
 
 void tst_ValueSyntax::readNumber_data()
@@ -130,6 +134,37 @@ void tst_ValueSyntax::formatNumber_data()
     QTest::newRow("negative") << -2.25 << "-2.25";
     QTest::newRow("no negative zero") << -0.0001 << "0";
     QTest::newRow("large, no exponent") << 1.5e7 << "15000000";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("half a thousandth, away from zero") << -0.0625 << "-0.063";
+    QTest::newRow("beyond 2^52") << 1e17 << "100000000000000000";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "0";
+    QTest::newRow("infinite") << -std::numeric_limits<double>::infinity() << "0";
+}
+
+void tst_ValueSyntax::formatNumberOfManyValues()
+{
+    // What formatNumber() says it writes, spelled out with Qt's formatter.
+    const auto expected = [](double value) {
+        if (!std::isfinite(value))
+            return QStringLiteral("0");
+        QString text = QString::number(value, 'f', 3);
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    };
+    QRandomGenerator random(20);
+    for (int i = 0; i < 30000; ++i) {
+        const double value = i % 2
+            ? (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-5, 17))
+            : std::ldexp(double(qint64(random.generate64() >> 40) - (qint64(1) << 23)),
+                         -random.bounded(12));
+        QString appended = QStringLiteral("x");
+        ValueSyntax::appendNumber(appended, value);
+        if (appended != QLatin1Char('x') + expected(value))
+            QFAIL(qPrintable(QStringLiteral("differs for ") + QString::number(value, 'g', 17)));
+    }
 }
 
 void tst_ValueSyntax::formatNumber()

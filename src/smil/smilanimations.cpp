@@ -466,10 +466,14 @@ AnimatedValue SmilAnimations::evaluate(const Slot &slot)
     }
     if (m_layers.empty())
         return AnimatedValue();
-    // Ordered by rank already: a stable sort by begin keeps that among equal begins.
-    std::stable_sort(m_layers.begin(), m_layers.end(), [this](int a, int b) {
-        return m_states[a].intervalBegin < m_states[b].intervalBegin;
-    });
+    // Ordered by rank already: a stable sort by begin keeps that among equal
+    // begins. Most slots have one layer, and the sort would still ask for a
+    // buffer.
+    if (m_layers.size() > 1) {
+        std::stable_sort(m_layers.begin(), m_layers.end(), [this](int a, int b) {
+            return m_states[a].intervalBegin < m_states[b].intervalBegin;
+        });
+    }
     AnimatedValue value;
     const AnimatedValue *below = &slot.underlying;
     for (const int layer : m_layers) {

@@ -491,6 +491,13 @@ TextSplicer::Edit *TextSplicer::editFor(int element, int attribute, const QStrin
     Edit edit;
     edit.element = element;
     edit.attribute = attribute;
+    if (attribute >= 0) {
+        const Attribute &source = m_attributes[size_t(attribute)];
+        edit.start = source.start;
+        edit.valueStart = source.valueStart;
+        edit.valueLength = source.valueLength;
+        edit.quote = source.quote;
+    }
     edit.name = name;
     edit.sequence = int(m_edits.size());
     index = int(m_edits.size());
@@ -655,10 +662,9 @@ void TextSplicer::apply(Edit &edit, bool present, const QString &value)
     edit.present = present;
     edit.value = present ? value : QString();
     if (edit.attribute >= 0) {
-        const Attribute &attribute = m_attributes[size_t(edit.attribute)];
         edit.active = !present
-            || !writesAs(value, attribute.quote, m_source.constData() + attribute.valueStart,
-                         attribute.valueLength);
+            || !writesAs(value, edit.quote, m_source.constData() + edit.valueStart,
+                         edit.valueLength);
     } else {
         edit.active = present;
     }
@@ -715,13 +721,12 @@ void TextSplicer::rangeOf(const Edit &edit, int &from, int &to) const
         from = to = m_elements[size_t(edit.element)].insertAt;
         return;
     }
-    const Attribute &attribute = m_attributes[size_t(edit.attribute)];
-    const int valueEnd = attribute.valueStart + attribute.valueLength;
+    const int valueEnd = edit.valueStart + edit.valueLength;
     if (edit.present) {
-        from = attribute.valueStart;
+        from = edit.valueStart;
         to = valueEnd;
     } else {
-        from = attribute.start;
+        from = edit.start;
         to = valueEnd + 1;
     }
 }
@@ -779,8 +784,7 @@ QByteArray TextSplicer::build(bool withOmitted) const
         // the whitespace before it, an added one from its element's insertion
         // point, added ones of one element in the order they were made.
         const auto key = [this](const Edit &edit) {
-            return edit.attribute >= 0 ? m_attributes[size_t(edit.attribute)].start
-                                       : m_elements[size_t(edit.element)].insertAt;
+            return edit.attribute >= 0 ? edit.start : m_elements[size_t(edit.element)].insertAt;
         };
         m_order.resize(m_edits.size());
         for (size_t i = 0; i < m_order.size(); ++i)
@@ -830,7 +834,7 @@ QByteArray TextSplicer::build(bool withOmitted) const
             appendEscaped(out, edit.value, '"');
             out += '"';
         } else if (edit.present) {
-            appendEscaped(out, edit.value, m_attributes[size_t(edit.attribute)].quote);
+            appendEscaped(out, edit.value, edit.quote);
         }
         position = to;
     }

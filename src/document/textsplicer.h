@@ -164,6 +164,12 @@ private:
         int element = 0;
         // Index into m_attributes; -1 for an attribute the source lacks.
         int attribute = -1;
+        // Where the source attribute lies, copied: every frame asks, and the
+        // attribute table of a large text is rarely in the cache.
+        int start = 0;
+        int valueStart = 0;
+        int valueLength = 0;
+        char quote = '"';
         QString name;
         bool present = false;
         QString value;

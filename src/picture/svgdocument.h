@@ -87,6 +87,8 @@ public:
     void saveAttributes(const std::vector<WrittenAttribute> &written,
                         std::vector<int> *places = nullptr);
     /// The document element of the DOM, or a null node when the DOM is empty.
+    /// From then on every frame writes its values into the DOM at once, so
+    /// that what the caller reads through the handle is the last frame.
     QDomNode documentRoot() const;
     /// Whether the DOM has a document element; unlike documentRoot(), this
     /// hands out no handle through which a caller could read or write.

@@ -120,10 +120,10 @@ void recall(AnimationPlayer::Plan::Memo &memo, QDomElement &element, const QStri
 // attribute allocates, and most attributes keep their value from frame to
 // frame (before their animation begins, once it holds). An attribute that
 // stays is written through its node, without a look-up by name. Returns
-// whether the attribute changed.
-// Where the tree may lag, a value for an attribute the element has waits in
-// the memo: writing a QDom attribute makes a text node and frees one, and
-// most frames are drawn from the text alone.
+// whether the attribute changed. Where the tree may lag, a value for an
+// attribute the element has waits in the memo: writing a QDom attribute
+// makes a text node and frees one, and most frames are drawn from the text
+// alone.
 bool write(QDomElement &element, const QString &name, const QString &value,
            AnimationPlayer::Plan::Memo &memo, const TreeWrites &writes,
            std::vector<size_t> &waiting, size_t slot)
@@ -197,9 +197,10 @@ bool AnimationPlayer::apply(const Animations &animations, const QDomNode &root, 
     if (!plan)
         plan = &local;
     // A frame that may read the tree reads it as the last frame left it.
-    if (!writes.treeMayLag() || !plan->isFor(animations, root))
+    const bool planFits = plan->isFor(animations, root);
+    if (!writes.treeMayLag() || !planFits)
         plan->catchUp();
-    if (!plan->isFor(animations, root)) {
+    if (!planFits) {
         // Group the registry by attribute; registry order is kept inside
         // each group, and the groups come out in key order.
         const Keys keys(animations);

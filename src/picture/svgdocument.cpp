@@ -157,7 +157,9 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
     // Asked of the source before the load changes it. In UTF-8 every byte of
     // a character beyond ASCII is one no name is made of, so the bytes answer
     // as the characters do, in half the memory.
-    const bool startsAnimate = hasStartTag(m_svgData, QStringLiteral("animate"));
+    // The Smil model finds its animations in the tree.
+    const bool startsAnimate =
+        model == TimingModel::Compatible && hasStartTag(m_svgData, QStringLiteral("animate"));
     const bool startsAdjustablePoint = hasStartTag(m_svgData, ADJUSTABLE_POINT);
     const bool startsClipPath = hasStartTag(m_svgData, QStringLiteral("clipPath"));
     // The text is held as UTF-8, but both QDom and QtSvg decode by the XML

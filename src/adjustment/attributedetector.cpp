@@ -77,15 +77,17 @@ struct Reading
     QString id;
     std::function<bool()> isAnimation;
     std::function<bool()> isInsideClipPath;
-    // The value of name \a i from the tree, for values read from the text:
-    // a default that shares the tree's string keeps it alive when a setter
-    // overwrites the attribute, where freeing it would leave holes all over
-    // the tree's memory that the renderer's allocations then scatter into.
-    std::function<QString(int)> treeValue;
+    // The tree's node of name \a i, for values read from the text: a default
+    // that shares the tree's string keeps it alive when a setter overwrites
+    // the attribute, where freeing it would leave holes all over the tree's
+    // memory that the renderer's allocations then scatter into.
+    std::function<QDomAttr(int)> treeNode;
 };
 
+using NodeLists = std::vector<std::vector<QDomAttr>>;
+
 void collect(const QStringList &names, const QStringList &retainMarkers, const QDomNode &element,
-             const QDomNode &root, Reading &reading, Lists &lists)
+             const QDomNode &root, Reading &reading, Lists &lists, NodeLists *nodes = nullptr)
 {
     std::optional<bool> insideClipPath;
     // One handle serves every name of the element.
@@ -109,8 +111,15 @@ void collect(const QStringList &names, const QStringList &retainMarkers, const Q
         }
         if (!handle)
             handle.emplace(element, root, reading.id);
-        lists[size_t(i)].push_back(std::make_shared<AdjustableAttribute>(
-            *handle, name, reading.id, reading.treeValue ? reading.treeValue(i) : value));
+        QString defaultValue = value;
+        if (reading.treeNode) {
+            const QDomAttr node = reading.treeNode(i);
+            defaultValue = node.value();
+            if (nodes)
+                (*nodes)[size_t(i)].push_back(node);
+        }
+        lists[size_t(i)].push_back(
+            std::make_shared<AdjustableAttribute>(*handle, name, reading.id, defaultValue));
     }
 }
 
@@ -136,7 +145,7 @@ bool readTree(const QStringList &names, QDomElement &element, Reading &reading)
     if (!any)
         return false;
     reading.id = element.attribute(ID);
-    reading.treeValue = nullptr;
+    reading.treeNode = nullptr;
     reading.isAnimation = [&element] {
         return contains(ANIMATION_TAGS, element.nodeName());
     };
@@ -175,7 +184,8 @@ AttributeDetector::detect(const QStringList &attributeNames, const std::vector<Q
 
 std::optional<std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>>
 AttributeDetector::detect(const QStringList &attributeNames, const SourceAttributes &source,
-                          const QDomNode &root, std::vector<std::vector<int>> *numbers)
+                          const QDomNode &root, std::vector<std::vector<int>> *numbers,
+                          std::vector<std::vector<QDomAttr>> *nodes)
 {
     const int wanted = attributeNames.size();
     if (!source.listsTheTree()
@@ -209,8 +219,17 @@ AttributeDetector::detect(const QStringList &attributeNames, const SourceAttribu
             before[size_t(i)] = lists[size_t(i)].size();
         }
     };
+    // For an element read from the tree, collect() keeps no nodes.
+    const auto keepNodes = [&](QDomElement &element) {
+        for (int i = 0; nodes && i < wanted; ++i) {
+            while ((*nodes)[size_t(i)].size() < lists[size_t(i)].size())
+                (*nodes)[size_t(i)].push_back(element.attributeNode(attributeNames.at(i)));
+        }
+    };
     if (numbers)
         numbers->assign(size_t(wanted), {});
+    if (nodes)
+        nodes->assign(size_t(wanted), {});
     for (int number = 0; number < source.elementCount(); ++number) {
         const QDomElement &element = source.element(number);
         if (element.isNull())
@@ -218,8 +237,10 @@ AttributeDetector::detect(const QStringList &attributeNames, const SourceAttribu
         if (!source.read(number, names.data(), count, values.data(), present.get())) {
             // What the text cannot tell, the tree does.
             QDomElement read = element;
-            if (readTree(attributeNames, read, reading))
+            if (readTree(attributeNames, read, reading)) {
                 collect(attributeNames, retainMarkers, read, root, reading, lists);
+                keepNodes(read);
+            }
             keepNumbers(number);
             continue;
         }
@@ -238,10 +259,10 @@ AttributeDetector::detect(const QStringList &attributeNames, const SourceAttribu
         reading.isInsideClipPath = [&source, number] {
             return isInsideClipPath(source, number);
         };
-        reading.treeValue = [&element, &attributeNames](int i) {
-            return QDomElement(element).attributeNode(attributeNames.at(i)).value();
+        reading.treeNode = [&element, &attributeNames](int i) {
+            return QDomElement(element).attributeNode(attributeNames.at(i));
         };
-        collect(attributeNames, retainMarkers, element, root, reading, lists);
+        collect(attributeNames, retainMarkers, element, root, reading, lists, nodes);
         keepNumbers(number);
     }
     return lists;

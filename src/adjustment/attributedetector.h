@@ -10,6 +10,7 @@
 #include <vector>
 
 class AdjustableAttribute;
+class QDomAttr;
 class QDomNode;
 class QString;
 class SourceAttributes;
@@ -39,10 +40,12 @@ public:
     /// elements that have none of the names are not visited in the tree at
     /// all. Nothing when the text does not list the tree's elements. With
     /// \a numbers, the number of each attribute's element in the text is
-    /// appended to the list of its name.
+    /// appended to the list of its name; with \a nodes, the attribute's node
+    /// in the tree.
     static std::optional<std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>>
     detect(const QStringList &attributeNames, const SourceAttributes &source, const QDomNode &root,
-           std::vector<std::vector<int>> *numbers = nullptr);
+           std::vector<std::vector<int>> *numbers = nullptr,
+           std::vector<std::vector<QDomAttr>> *nodes = nullptr);
 
     /// True for "none", "currentColor", "inherit" and any text starting with
     /// "url": values that name no colour of their own and must not be replaced.

@@ -41,10 +41,12 @@
 #include "xmlencoding.h"
 #include "xmlguard.h"
 
+#include <QDomAttr>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <optional>
 
 const QString SvgDocument::ADJUSTABLE_POINT = AdjustablePointNames::element();
@@ -131,6 +133,11 @@ struct SvgDocument::Caches
     std::map<QString, std::vector<int>> adjustableSlots;
     // The targets' numbers in the text, when the detection read them there.
     std::map<QString, std::vector<int>> adjustableNumbers;
+    // The attributes' own nodes, when the detection read them: a write
+    // through one spares the look-up by name, a cache miss in each element
+    // of a large tree. Only a removal takes a node from its element, and
+    // writes into such a node reach nobody, so any removal drops them all.
+    std::map<QString, std::vector<QDomAttr>> adjustableAttributeNodes;
     AnimationPlayer::Plan playback;
     std::vector<int> playbackPlaces;
     std::vector<int> smilPlaces;
@@ -347,6 +354,11 @@ void SvgDocument::saveAttributes(const std::vector<WrittenAttribute> &written,
 
 void SvgDocument::writeBack(const std::vector<WrittenAttribute> &written, std::vector<int> *places)
 {
+    // A write that is not known may have been a removal too.
+    if (std::any_of(written.cbegin(), written.cend(), [](const WrittenAttribute &attribute) {
+            return !attribute.known || !attribute.present;
+        }))
+        m_caches->adjustableAttributeNodes.clear();
     if (!m_text)
         return;
     // Places of the text the writer does not know yet.
@@ -395,6 +407,7 @@ void SvgDocument::writeWholeDom()
     m_writeBack->bind(tree(), m_text.get());
     m_caches->adjustableSlots.clear();
     m_caches->adjustableNumbers.clear();
+    m_caches->adjustableAttributeNodes.clear();
     m_caches->playbackPlaces.clear();
     m_caches->smilPlaces.clear();
     // Written whole because nodes came or went.
@@ -906,11 +919,13 @@ void SvgDocument::prepareAdjustedAttibutes(const QStringList &attributeNames)
     m_caches->adjustableNodes.clear();
     m_caches->adjustableSlots.clear();
     m_caches->adjustableNumbers.clear();
+    m_caches->adjustableAttributeNodes.clear();
     const QDomNode root = touchedRoot();
     std::optional<std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>> found;
     std::vector<std::vector<int>> numbers;
+    std::vector<std::vector<QDomAttr>> attributeNodes;
     if (const std::unique_ptr<SourceAttributes> source = textReader()) {
-        found = AttributeDetector::detect(attributeNames, *source, root, &numbers);
+        found = AttributeDetector::detect(attributeNames, *source, root, &numbers, &attributeNodes);
         // The targets are the elements just read: the setters need not look
         // for them again.
         for (int i = 0; found && i < attributeNames.size(); ++i) {
@@ -921,6 +936,8 @@ void SvgDocument::prepareAdjustedAttibutes(const QStringList &attributeNames)
             m_caches->adjustableNodes.emplace(attributeNames.at(i), std::move(elements));
             m_caches->adjustableNumbers.emplace(attributeNames.at(i),
                                                 std::move(numbers[size_t(i)]));
+            m_caches->adjustableAttributeNodes.emplace(attributeNames.at(i),
+                                                       std::move(attributeNodes[size_t(i)]));
         }
     }
     if (!found) {
@@ -983,6 +1000,14 @@ void SvgDocument::adjustAttribute(const QString &attributeName, const QString &v
     }
     if (!m_adjustedNames.contains(attributeName))
         m_adjustedNames.append(attributeName);
+    // A caller holding the tree may have taken any attribute out.
+    std::vector<QDomAttr> *attributeNodes = nullptr;
+    if (!m_treeHandedOut) {
+        const auto kept = m_caches->adjustableAttributeNodes.find(attributeName);
+        if (kept != m_caches->adjustableAttributeNodes.end()
+            && kept->second.size() == attributes.size())
+            attributeNodes = &kept->second;
+    }
     bool applied = false;
     bool whole = false;
     for (size_t i = 0; i < attributes.size(); ++i) {
@@ -992,7 +1017,10 @@ void SvgDocument::adjustAttribute(const QString &attributeName, const QString &v
         QDomElement &element = nodes->second[i];
         if (element.isNull())
             continue;
-        element.setAttribute(attributeName, value);
+        if (attributeNodes && !(*attributeNodes)[i].isNull())
+            (*attributeNodes)[i].setValue(value);
+        else
+            element.setAttribute(attributeName, value);
         if (places[i] < 0)
             whole = true;
         else

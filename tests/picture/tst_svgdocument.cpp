@@ -26,6 +26,8 @@ private Q_SLOTS:
     void writeBackReplacesWholeText();
     void getAllNodesIsPreOrder();
     void restyleFindsWhatACallerWroteInTheTree();
+    void restyleReachesAnAttributeThatLeftItsElement_data();
+    void restyleReachesAnAttributeThatLeftItsElement();
     void defaultsShareTheTreesText();
     void hostileText_data();
     void hostileText();
@@ -207,6 +209,41 @@ void tst_SvgDocument::restyleFindsWhatACallerWroteInTheTree()
     QCOMPARE(circle.attribute(QStringLiteral("fill")), QStringLiteral("#abcdef"));
     document.saveToBuffer();
     QCOMPARE(document.svgData().count("#abcdef"), 2);
+}
+
+void tst_SvgDocument::restyleReachesAnAttributeThatLeftItsElement_data()
+{
+    QTest::addColumn<bool>("callerRemoves");
+    QTest::newRow("a frame took it out") << false;
+    QTest::newRow("a caller took it out") << true;
+}
+
+// A write through the node of an attribute taken out of its element reaches
+// nobody: the restyle must give the element the attribute again.
+void tst_SvgDocument::restyleReachesAnAttributeThatLeftItsElement()
+{
+    QFETCH(bool, callerRemoves);
+    const QString fill = QStringLiteral("fill");
+    // The end of the animation takes out the attribute, which was empty.
+    SvgDocument document(QStringLiteral(
+        R"(<svg viewBox="0 0 10 10"><rect fill="" width="5" height="5">)"
+        R"(<animate attributeName="fill" from="#ff0000" to="#0000ff" dur="1s"/></rect></svg>)"));
+    document.prepareAdjustedAttibutes({fill});
+    if (callerRemoves) {
+        document.documentRoot().firstChildElement(QStringLiteral("rect")).removeAttribute(fill);
+    } else {
+        document.applyAnimation(500);
+        document.applyAnimation(2000);
+    }
+    QVERIFY(!SvgDocumentTestAccess::tree(document)
+                 .firstChildElement(QStringLiteral("rect"))
+                 .hasAttribute(fill));
+    document.adjustAttribute(fill, QStringLiteral("#abcdef"), QString());
+    const QDomElement rect =
+        SvgDocumentTestAccess::tree(document).firstChildElement(QStringLiteral("rect"));
+    QCOMPARE(rect.attribute(fill), QStringLiteral("#abcdef"));
+    document.saveToBuffer();
+    QVERIFY(document.svgData().contains(R"(fill="#abcdef")"));
 }
 
 // A default that holds a copy of its text instead of the tree's string lets

@@ -3,24 +3,13 @@
 #include "domwriteback.h"
 
 #include "domwalk.h"
+#include "nodeidentity.h"
 #include "textsplicer.h"
 
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 
 #include <utility>
-
-namespace {
-
-// QDomNode offers equality but no hash: the node's shared private object is
-// its identity. A pointer to the protected member, taken through a derived
-// class, reads it on any node.
-struct NodeIdentity : QDomNode
-{
-    static const void *of(const QDomNode &node) { return node.*(&NodeIdentity::impl); }
-};
-
-} // namespace
 
 void DomWriteBack::bind(const QDomDocument &dom, TextSplicer *splicer)
 {

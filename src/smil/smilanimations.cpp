@@ -7,6 +7,7 @@
 #include "animationfunction.h"
 #include "colorparser.h"
 #include "locationresolver.h"
+#include "nodeidentity.h"
 #include "numeric.h"
 #include "smildetector.h"
 #include "smilproperties.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <iterator>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -300,7 +302,9 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
     // paths hold in the text the renderer reads; made in document order, the
     // batch keeps this linear.
     const SvgElement::BatchScope batch;
-    std::map<std::pair<std::list<int>, bool>, int> targetIndex;
+    // By node: a handle is made once for each target, and a look-up compares
+    // no paths.
+    std::unordered_map<const void *, int> targetIndex;
     std::map<std::tuple<int, QString, int>, int> slotIndex;
     std::vector<QDomElement> targetElements;
     m_slots.reserve(found.size());
@@ -335,12 +339,11 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
         if (!animation.function->isValid() && !animation.mentionsPoint)
             continue;
 
-        const SvgElement handle = targetHandle(entry, root, source);
-        const auto key = std::make_pair(handle.location(), handle.isNull());
-        auto target = targetIndex.find(key);
+        const void *const identity = NodeIdentity::of(entry.target);
+        auto target = targetIndex.find(identity);
         if (target == targetIndex.end()) {
-            target = targetIndex.emplace(key, int(m_targets.size())).first;
-            m_targets.push_back(handle);
+            target = targetIndex.emplace(identity, int(m_targets.size())).first;
+            m_targets.push_back(targetHandle(entry, root, source));
             m_targetNames.push_back(entry.target.tagName());
             targetElements.push_back(entry.target);
         }

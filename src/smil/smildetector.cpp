@@ -3,6 +3,7 @@
 #include "smildetector.h"
 
 #include "domwalk.h"
+#include "textsplicer.h"
 
 #include <QHash>
 
@@ -101,8 +102,8 @@ std::vector<SmilDetector::Found> SmilDetector::find(const QDomElement &root,
     return resolve(std::move(placed), root);
 }
 
-std::vector<SmilDetector::Found> SmilDetector::resolve(std::vector<Placed> placed,
-                                                       const QDomElement &root)
+std::vector<SmilDetector::Found>
+SmilDetector::resolve(std::vector<Placed> placed, const QDomElement &root, const TextSplicer *text)
 {
     std::vector<Found> found;
     found.reserve(placed.size());
@@ -132,6 +133,16 @@ std::vector<SmilDetector::Found> SmilDetector::resolve(std::vector<Placed> place
         }
         return false;
     };
+    // In a large tree each element's name is a cache miss of its own.
+    const auto isAnimationNumber = [text](int number) {
+        for (int current = number; current >= 0; current = text->parentElement(current)) {
+            for (const QString &name : animationNames) {
+                if (text->isNamed(current, name))
+                    return true;
+            }
+        }
+        return false;
+    };
     const QString pathName = QStringLiteral("path");
     const QString dName = QStringLiteral("d");
     for (size_t i = 0; i < found.size(); ++i) {
@@ -145,7 +156,9 @@ std::vector<SmilDetector::Found> SmilDetector::resolve(std::vector<Placed> place
         } else {
             target = elementById(localReference(href));
         }
-        if (!target.isNull() && !isAnimationElement(target)) {
+        const bool animates =
+            text && number >= 0 ? isAnimationNumber(number) : isAnimationElement(target);
+        if (!target.isNull() && !animates) {
             entry.target = target;
             entry.targetNumber = number;
         }

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+class TextSplicer;
+
 /// Finds the animation elements of a picture and the elements they animate.
 class SmilDetector
 {
@@ -53,8 +55,11 @@ public:
     static std::vector<Found> find(const QDomElement &root, const QStringList &elementNames);
     /// find() for animation elements the tree of \a root does not hold, each
     /// with the element of that tree it stood in: references by id look
-    /// among the elements of that tree.
-    static std::vector<Found> resolve(std::vector<Placed> placed, const QDomElement &root);
+    /// among the elements of that tree. With \a text, the text whose element
+    /// numbers the entries give, a target known by number is told from an
+    /// animation element there, without a visit to the tree.
+    static std::vector<Found> resolve(std::vector<Placed> placed, const QDomElement &root,
+                                      const TextSplicer *text = nullptr);
 
     /// Takes every found animation element, with what it contains, out of
     /// the tree; character data on both sides of one becomes one node, as in

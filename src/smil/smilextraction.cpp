@@ -124,5 +124,5 @@ SmilExtraction::found(const QDomDocument &dom, const TextSplicer &text,
         placed[i].parentNumber = text.parentElement(m_taken[i]);
         placed[i].parent = pairing.element(placed[i].parentNumber);
     }
-    return SmilDetector::resolve(std::move(placed), dom.documentElement());
+    return SmilDetector::resolve(std::move(placed), dom.documentElement(), &text);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "domsupport.h"
 #include "smildetector.h"
+#include "textsplicer.h"
 
 #include <QtTest>
 
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void motionPaths();
     void onlyTheNamedElements();
     void removeLeavesTargets();
+    void targetsByNumberAreToldFromAnimations();
     void localReference_data();
     void localReference();
 };
@@ -93,6 +95,38 @@ void tst_SmilDetector::removeLeavesTargets()
     QVERIFY(text.contains(QLatin1String("id=\"mover\"")));
     QCOMPARE(idOf(found[0].target), QStringLiteral("parent"));
     QCOMPARE(found[0].animation.attribute(QStringLiteral("attributeName")), QStringLiteral("x"));
+}
+
+// The text answers what the tree would: an element inside an animation
+// element is no target.
+void tst_SmilDetector::targetsByNumberAreToldFromAnimations()
+{
+    const QByteArray source =
+        R"(<svg><rect id="r"/><animate id="outer"><g id="inside"/></animate></svg>)";
+    const TextSplicer text(source);
+    const QDomDocument dom = TestSupport::parsed(QString::fromUtf8(source));
+    const QDomElement rect = dom.documentElement().firstChildElement();
+    const QDomElement outer = rect.nextSiblingElement();
+    const QDomElement inside = outer.firstChildElement();
+    const auto placed = [&] {
+        std::vector<SmilDetector::Placed> entries;
+        const std::pair<QDomElement, int> parents[] = {{rect, 1}, {outer, 2}, {inside, 3}};
+        for (const auto &[parent, number] : parents) {
+            SmilDetector::Placed entry;
+            entry.name = QStringLiteral("set");
+            entry.parent = parent;
+            entry.parentNumber = number;
+            entries.push_back(entry);
+        }
+        return entries;
+    };
+    for (const TextSplicer *reader : {static_cast<const TextSplicer *>(nullptr), &text}) {
+        QStringList targets;
+        for (const SmilDetector::Found &entry :
+             SmilDetector::resolve(placed(), dom.documentElement(), reader))
+            targets << idOf(entry.target);
+        QCOMPARE(targets, QStringList({"r", "(none)", "(none)"}));
+    }
 }
 
 void tst_SmilDetector::localReference_data()

@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -305,8 +304,29 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
     // By node: a handle is made once for each target, and a look-up compares
     // no paths.
     std::unordered_map<const void *, int> targetIndex;
-    std::map<std::tuple<int, QString, int>, int> slotIndex;
+    // The slots of each target: one or two, searched in place of a map.
+    std::vector<std::vector<int>> targetSlots;
+    const auto slotOf = [&](int target, const QString &attribute, Slot::Kind kind) {
+        for (const int slot : targetSlots[size_t(target)]) {
+            if (m_slots[size_t(slot)].kind == kind && m_slots[size_t(slot)].attribute == attribute)
+                return slot;
+        }
+        return -1;
+    };
+    const auto addSlot = [&](int target, const QString &attribute, Slot::Kind kind,
+                             ValueKind valueKind) {
+        Slot created;
+        created.kind = kind;
+        created.target = target;
+        created.attribute = attribute;
+        created.valueKind = valueKind;
+        targetSlots[size_t(target)].push_back(int(m_slots.size()));
+        m_slots.push_back(created);
+        return int(m_slots.size()) - 1;
+    };
     std::vector<QDomElement> targetElements;
+    targetElements.reserve(found.size());
+    m_targets.reserve(found.size());
     m_slots.reserve(found.size());
     for (size_t i = 0; i < found.size(); ++i) {
         const SmilDetector::Found &entry = found[i];
@@ -346,20 +366,13 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
             m_targets.push_back(targetHandle(entry, root, source));
             m_targetNames.push_back(entry.target.tagName());
             targetElements.push_back(entry.target);
+            targetSlots.emplace_back();
         }
-        const auto slotKey = std::make_tuple(target->second, attribute, int(kind));
-        auto slot = slotIndex.find(slotKey);
-        if (slot == slotIndex.end()) {
-            slot = slotIndex.emplace(slotKey, int(m_slots.size())).first;
-            Slot created;
-            created.kind = kind;
-            created.target = target->second;
-            created.attribute = attribute;
-            created.valueKind = animation.kind;
-            m_slots.push_back(created);
-        }
-        animation.slot = slot->second;
-        m_slots[slot->second].animations.push_back(int(i));
+        int slot = slotOf(target->second, attribute, kind);
+        if (slot < 0)
+            slot = addSlot(target->second, attribute, kind, animation.kind);
+        animation.slot = slot;
+        m_slots[size_t(slot)].animations.push_back(int(i));
     }
 
     // A motion writes the element's transform, so it needs the transform's
@@ -367,19 +380,12 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
     for (size_t s = 0, count = m_slots.size(); s < count; ++s) {
         if (m_slots[s].kind != Slot::Motion)
             continue;
-        const auto key =
-            std::make_tuple(m_slots[s].target, m_slots[s].attribute, int(Slot::Transform));
-        auto transform = slotIndex.find(key);
-        if (transform == slotIndex.end()) {
-            transform = slotIndex.emplace(key, int(m_slots.size())).first;
-            Slot created;
-            created.kind = Slot::Transform;
-            created.target = m_slots[s].target;
-            created.attribute = m_slots[s].attribute;
-            created.valueKind = ValueKind::Transform;
-            m_slots.push_back(created);
-        }
-        m_slots[transform->second].motion = int(s);
+        const int target = m_slots[s].target;
+        const QString attribute = m_slots[s].attribute;
+        int transform = slotOf(target, attribute, Slot::Transform);
+        if (transform < 0)
+            transform = addSlot(target, attribute, Slot::Transform, ValueKind::Transform);
+        m_slots[size_t(transform)].motion = int(s);
     }
 
     for (Slot &slot : m_slots) {

@@ -27,12 +27,12 @@ std::optional<Time> positiveDuration(const QString &text, bool indefiniteAllowed
 
 ElementTiming::ElementTiming(const TimingSpec &spec)
 {
-    if (spec.begin.isNull() || spec.begin.trimmed().isEmpty()) {
+    if (spec.begin.isNull() || QStringView(spec.begin).trimmed().isEmpty()) {
         m_begin.push_back(TimeCondition {TimeCondition::Offset, QString(), 0, 0});
     } else {
         m_begin = TimeCondition::parseList(spec.begin, &m_valid);
     }
-    if (!spec.end.trimmed().isEmpty()) {
+    if (!QStringView(spec.end).trimmed().isEmpty()) {
         bool readable = false;
         m_end = TimeCondition::parseList(spec.end, &readable);
         // Values that cannot be read cannot fail the end either: they count as

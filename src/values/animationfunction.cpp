@@ -18,13 +18,13 @@ constexpr double PI = 3.14159265358979323846;
 
 bool isPresent(const QString &text)
 {
-    return !text.trimmed().isEmpty();
+    return !QStringView(text).trimmed().isEmpty();
 }
 
 // Paint values that are no colour: a colour animation shows them in steps.
 bool isPaintKeyword(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    const QStringView trimmed = QStringView(text).trimmed();
     return trimmed == QLatin1String("none") || trimmed == QLatin1String("inherit")
         || trimmed == QLatin1String("context-fill") || trimmed == QLatin1String("context-stroke")
         || trimmed.startsWith(QLatin1String("url("));
@@ -52,7 +52,7 @@ bool readFractions(const QString &text, std::vector<double> &fractions)
 
 AnimationFunction::CalcMode calcModeFor(const AnimationFunctionSpec &spec)
 {
-    const QString mode = spec.calcMode.trimmed();
+    const QStringView mode = QStringView(spec.calcMode).trimmed();
     if (mode == QLatin1String("discrete"))
         return AnimationFunction::CalcMode::Discrete;
     if (mode == QLatin1String("linear"))
@@ -104,10 +104,10 @@ AnimationFunction::AnimationFunction(const AnimationFunctionSpec &spec, ValueKin
 
     // Texts have no sum; everything else adds, also in discrete steps.
     const bool canAdd = isInterpolable(m_kind);
-    const bool sum = spec.additive.trimmed() == QLatin1String("sum");
+    const bool sum = QStringView(spec.additive).trimmed() == QLatin1String("sum");
     m_additive = canAdd && m_form != Form::To && m_form != Form::Set && (sum || m_form == Form::By);
     m_accumulate = canAdd && m_form != Form::To && m_form != Form::Set
-        && spec.accumulate.trimmed() == QLatin1String("sum");
+        && QStringView(spec.accumulate).trimmed() == QLatin1String("sum");
     m_valid = true;
 }
 

@@ -46,7 +46,6 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
-#include <algorithm>
 #include <optional>
 
 const QString SvgDocument::ADJUSTABLE_POINT = AdjustablePointNames::element();
@@ -354,16 +353,15 @@ void SvgDocument::saveAttributes(const std::vector<WrittenAttribute> &written,
 
 void SvgDocument::writeBack(const std::vector<WrittenAttribute> &written, std::vector<int> *places)
 {
-    // A write that is not known may have been a removal too.
-    if (std::any_of(written.cbegin(), written.cend(), [](const WrittenAttribute &attribute) {
-            return !attribute.known || !attribute.present;
-        }))
-        m_caches->adjustableAttributeNodes.clear();
+    // Without a text nothing is detected, so no attribute nodes are kept.
     if (!m_text)
         return;
     // Places of the text the writer does not know yet.
     constexpr int UNKNOWN = -2;
     for (const WrittenAttribute &attribute : written) {
+        // A write that is not known may have been a removal too.
+        if (!attribute.known || !attribute.present)
+            m_caches->adjustableAttributeNodes.clear();
         int place = UNKNOWN;
         if (places && attribute.index >= 0) {
             if (places->size() <= size_t(attribute.index))
@@ -1000,14 +998,15 @@ void SvgDocument::adjustAttribute(const QString &attributeName, const QString &v
     }
     if (!m_adjustedNames.contains(attributeName))
         m_adjustedNames.append(attributeName);
-    // A caller holding the tree may have taken any attribute out.
+    // A caller holding the tree may have taken any attribute out: the nodes
+    // never serve again.
+    if (m_treeHandedOut)
+        m_caches->adjustableAttributeNodes.clear();
     std::vector<QDomAttr> *attributeNodes = nullptr;
-    if (!m_treeHandedOut) {
-        const auto kept = m_caches->adjustableAttributeNodes.find(attributeName);
-        if (kept != m_caches->adjustableAttributeNodes.end()
-            && kept->second.size() == attributes.size())
-            attributeNodes = &kept->second;
-    }
+    const auto kept = m_caches->adjustableAttributeNodes.find(attributeName);
+    if (kept != m_caches->adjustableAttributeNodes.end()
+        && kept->second.size() == attributes.size())
+        attributeNodes = &kept->second;
     bool applied = false;
     bool whole = false;
     for (size_t i = 0; i < attributes.size(); ++i) {

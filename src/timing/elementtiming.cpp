@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +22,21 @@ std::optional<Time> positiveDuration(const QString &text, bool indefiniteAllowed
     if (!time || *time <= 0)
         return std::nullopt;
     return time;
+}
+
+void mix(std::size_t &hash, quint64 value)
+{
+    hash = (hash ^ std::size_t(value)) * std::size_t(1099511628211ULL);
+}
+
+void mix(std::size_t &hash, const std::vector<TimeCondition> &conditions)
+{
+    mix(hash, conditions.size());
+    for (const TimeCondition &c : conditions) {
+        mix(hash, quint64(c.kind));
+        mix(hash, quint64(c.offset));
+        mix(hash, quint64(c.iteration));
+    }
 }
 
 } // namespace
@@ -105,4 +121,34 @@ Time ElementTiming::activeEnd(Time begin, Time end) const
     if (!SmilClock::isFinite(active))
         return SmilClock::Indefinite;
     return SmilClock::add(begin, active);
+}
+
+bool ElementTiming::operator==(const ElementTiming &other) const
+{
+    return m_begin == other.m_begin && m_end == other.m_end
+        && m_simpleDuration == other.m_simpleDuration && m_repeatCount == other.m_repeatCount
+        && m_repeatCountIndefinite == other.m_repeatCountIndefinite
+        && m_repeatDur == other.m_repeatDur && m_min == other.m_min && m_max == other.m_max
+        && m_restart == other.m_restart && m_freeze == other.m_freeze && m_valid == other.m_valid
+        && m_endHasUnresolvable == other.m_endHasUnresolvable;
+}
+
+std::size_t ElementTiming::hash() const
+{
+    // Syncbase ids, rare in timings that play alone, are left to the comparison.
+    std::size_t hash = std::size_t(14695981039346656037ULL);
+    mix(hash, m_begin);
+    mix(hash, m_end);
+    mix(hash, quint64(m_simpleDuration));
+    quint64 count = 0;
+    static_assert(sizeof count == sizeof m_repeatCount, "a double's bits fit");
+    std::memcpy(&count, &m_repeatCount, sizeof count);
+    mix(hash, count);
+    mix(hash, quint64(m_repeatDur));
+    mix(hash, quint64(m_min));
+    mix(hash, quint64(m_max));
+    mix(hash,
+        quint64(m_restart) << 5 | quint64(m_repeatCountIndefinite) << 4 | quint64(m_freeze) << 3
+            | quint64(m_valid) << 2 | quint64(m_endHasUnresolvable) << 1);
+    return hash;
 }

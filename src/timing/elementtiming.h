@@ -6,6 +6,7 @@
 #include "smilclock.h"
 #include "timecondition.h"
 
+#include <cstddef>
 #include <vector>
 
 struct TimingSpec;
@@ -46,6 +47,12 @@ public:
     /// How long the repeats of the simple duration last (repeatCount and
     /// repeatDur applied, not yet end, min and max); Indefinite when endless.
     Time repeatingDuration() const;
+
+    /// Whether both read alike, so that they make the same intervals when
+    /// neither refers to another element.
+    bool operator==(const ElementTiming &other) const;
+    /// A hash that agrees with operator==.
+    std::size_t hash() const;
 
 private:
     std::vector<TimeCondition> m_begin;

@@ -31,6 +31,12 @@ struct TimeCondition
     /// so that a hostile list costs a bounded amount of work.
     static constexpr int MaxValues = 4096;
 
+    bool operator==(const TimeCondition &other) const
+    {
+        return kind == other.kind && iteration == other.iteration && offset == other.offset
+            && id == other.id;
+    }
+
     /// Reads a ";"-separated list. Values with a syntax error are left out;
     /// \a readable (if given) tells whether at least one value was readable.
     static std::vector<TimeCondition> parseList(QStringView text, bool *readable = nullptr);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <numeric>
 #include <queue>
+#include <unordered_map>
 
 namespace {
 
@@ -97,7 +98,7 @@ TimingGraph::TimingGraph(std::vector<TimingSpec> specs)
         r.dependent.member = m_placement[size_t(r.dependent.member)].member;
         m_dependents[size_t(r.source)].push_back(r.dependent);
     }
-    m_simulations.resize(m_groups.size());
+    shareAloneTimings();
 
     // Sandwich ranks: document order, each element after the elements its
     // begin list refers to; cycles are broken at their first element.
@@ -143,12 +144,42 @@ bool TimingGraph::isValid(int index) const
     return index >= 0 && index < count() && m_timings[size_t(index)]->isValid();
 }
 
+// An element that refers to no other and that no other refers to plays
+// alone, and exactly as every such element whose timing reads the same: they
+// share one simulation. Pictures often time many elements alike.
+void TimingGraph::shareAloneTimings()
+{
+    const auto hash = [this](int element) {
+        return m_timings[size_t(element)]->hash();
+    };
+    const auto same = [this](int a, int b) {
+        return *m_timings[size_t(a)] == *m_timings[size_t(b)];
+    };
+    std::unordered_map<int, int, decltype(hash), decltype(same)> alike(m_groups.size(), hash, same);
+    m_simulationOf.reserve(m_groups.size());
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        const std::vector<int> &members = m_groups[g];
+        const int next = int(m_simulationGroup.size());
+        if (members.size() == 1 && m_dependents[size_t(members.front())].empty()) {
+            const auto shared = alike.emplace(members.front(), next).first;
+            if (shared->second != next) {
+                m_simulationOf.push_back(shared->second);
+                continue;
+            }
+        }
+        m_simulationOf.push_back(next);
+        m_simulationGroup.push_back(int(g));
+    }
+    m_simulations.resize(m_simulationGroup.size());
+}
+
 TimingSimulation &TimingGraph::simulation(int group) const
 {
-    auto &simulation = m_simulations[size_t(group)];
+    const int index = m_simulationOf[size_t(group)];
+    auto &simulation = m_simulations[size_t(index)];
     if (!simulation) {
         std::vector<TimingSimulation::Member> members;
-        for (const int i : m_groups[size_t(group)])
+        for (const int i : m_groups[size_t(m_simulationGroup[size_t(index)])])
             members.push_back(
                 TimingSimulation::Member {m_timings[size_t(i)].get(), m_dependents[size_t(i)]});
         simulation = std::make_unique<TimingSimulation>(std::move(members));
@@ -169,7 +200,7 @@ double TimingGraph::latestFiniteEnd() const
     if (!m_hasLatestEnd) {
         m_hasLatestEnd = true;
         SmilClock::Time latest = 0;
-        for (int g = 0; g < int(m_groups.size()); ++g) {
+        for (const int g : m_simulationGroup) {
             for (const SmilClock::Time end : simulation(g).finiteEnds())
                 latest = std::max(latest, end);
         }
@@ -189,7 +220,7 @@ double TimingGraph::firstBegin(int index) const
 double TimingGraph::lastChange() const
 {
     SmilClock::Time last = 0;
-    for (int g = 0; g < int(m_groups.size()); ++g)
+    for (const int g : m_simulationGroup)
         last = std::max(last, simulation(g).lastChange());
     return SmilClock::toMilliseconds(last);
 }

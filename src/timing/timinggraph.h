@@ -81,13 +81,17 @@ private:
         int member = 0;
     };
     TimingSimulation &simulation(int group) const;
+    void shareAloneTimings();
 
     std::vector<std::unique_ptr<ElementTiming>> m_timings;
     std::vector<Placement> m_placement;
     std::vector<std::vector<int>> m_groups;
     std::vector<std::vector<TimingSimulation::Dependent>> m_dependents;
     std::vector<int> m_rank;
-    // Simulations are made when first asked for.
+    // The simulation each group plays in, and the group each simulation is
+    // made of; simulations are made when first asked for.
+    std::vector<int> m_simulationOf;
+    std::vector<int> m_simulationGroup;
     mutable std::vector<std::unique_ptr<TimingSimulation>> m_simulations;
     mutable bool m_hasLatestEnd = false;
     mutable double m_latestEnd = 0;

@@ -18,6 +18,8 @@ private slots:
     void states();
     void seekingBackwards_data();
     void seekingBackwards();
+    void aloneTimingsPlayAsTheirOwn_data();
+    void aloneTimingsPlayAsTheirOwn();
     void latestFiniteEnd_data();
     void latestFiniteEnd();
     void priorityRank_data();
@@ -353,6 +355,67 @@ void tst_TimingGraph::seekingBackwards()
     const QString far = describe(shuffled.stateAt(0, 3600000.0 + 123));
     QCOMPARE(describe(shuffled.stateAt(0, times[17])), expected[17 * size_t(forward.count())]);
     QCOMPARE(describe(forward.stateAt(0, 3600000.0 + 123)), far);
+}
+
+void tst_TimingGraph::aloneTimingsPlayAsTheirOwn_data()
+{
+    // Elements that refer to no other may share what they play when their
+    // timings read alike: each row differs in one attribute, or in none.
+    QTest::addColumn<QString>("elements");
+
+    const QString a = QStringLiteral(
+        R"~(a: begin="200ms;2s" end="5s" dur="1s" repeatCount="2.5" min="1s" fill="freeze")~");
+    QTest::newRow("alike") << a
+            + R"~( | b: begin="200ms;2s" end="5s" dur="1s" repeatCount="2.5" min="1s" fill="freeze")~";
+    QTest::newRow("begin") << a
+            + R"~( | b: begin="300ms;2s" end="5s" dur="1s" repeatCount="2.5" min="1s" fill="freeze")~";
+    QTest::newRow("end") << a
+            + R"~( | b: begin="200ms;2s" end="4s" dur="1s" repeatCount="2.5" min="1s" fill="freeze")~";
+    QTest::newRow("dur") << a
+            + R"~( | b: begin="200ms;2s" end="5s" dur="1.5s" repeatCount="2.5" min="1s" fill="freeze")~";
+    QTest::newRow("repeatCount") << a
+            + R"~( | b: begin="200ms;2s" end="5s" dur="1s" repeatCount="1.5" min="1s" fill="freeze")~";
+    QTest::newRow("min") << a
+            + R"~( | b: begin="200ms;2s" end="5s" dur="1s" repeatCount="2.5" min="4s" fill="freeze")~";
+    QTest::newRow("fill") << a
+            + R"~( | b: begin="200ms;2s" end="5s" dur="1s" repeatCount="2.5" min="1s")~";
+    QTest::newRow("restart") << a
+            + R"~( | b: begin="200ms;2s" end="5s" dur="1s" repeatCount="2.5" min="1s" fill="freeze" restart="never")~";
+    QTest::newRow("max and repeatDur")
+        << R"~(a: dur="1s" repeatDur="3s" max="2.5s" | b: dur="1s" repeatDur="3s" | c: dur="1s" max="2.5s")~";
+    QTest::newRow("indefinite repeats")
+        << R"~(a: dur="1s" repeatCount="indefinite" | b: dur="1s" repeatDur="indefinite" | c: dur="1s")~";
+    QTest::newRow("references nobody resolves")
+        << R"~(a: begin="x.end" dur="1s" | b: begin="y.end" dur="1s" | c: begin="x.end;1s" dur="1s")~";
+}
+
+void tst_TimingGraph::aloneTimingsPlayAsTheirOwn()
+{
+    // Asked in turn at shuffled times, each element must play as it does in
+    // a graph of its own.
+    QFETCH(QString, elements);
+    QStringList names;
+    const std::vector<TimingSpec> specs = specsFrom(elements, &names);
+    const TimingGraph together(specs);
+    std::vector<double> times;
+    for (int i = 0; i <= 160; ++i)
+        times.push_back(i * 43.75);
+    std::mt19937 random(11);
+    std::shuffle(times.begin(), times.end(), random);
+    double latestEnd = 0;
+    double lastChange = 0;
+    for (int e = 0; e < together.count(); ++e) {
+        const TimingGraph alone({specs[size_t(e)]});
+        latestEnd = std::max(latestEnd, alone.latestFiniteEnd());
+        lastChange = std::max(lastChange, alone.lastChange());
+        for (const double t : times) {
+            for (int other = 0; other < together.count(); ++other)
+                together.stateAt(other, t + 1);
+            QCOMPARE(describe(together.stateAt(e, t)), describe(alone.stateAt(0, t)));
+        }
+    }
+    QCOMPARE(together.latestFiniteEnd(), latestEnd);
+    QCOMPARE(together.lastChange(), lastChange);
 }
 
 void tst_TimingGraph::latestFiniteEnd_data()

@@ -44,7 +44,7 @@ TimingGraph::TimingGraph(std::vector<TimingSpec> specs)
     m_timings.reserve(specs.size());
     QHash<QString, int> ids;
     for (int i = 0; i < n; ++i) {
-        m_timings.push_back(std::make_unique<ElementTiming>(specs[size_t(i)]));
+        m_timings.emplace_back(specs[size_t(i)]);
         if (!specs[size_t(i)].id.isEmpty() && !ids.contains(specs[size_t(i)].id))
             ids.insert(specs[size_t(i)].id, i);
     }
@@ -53,8 +53,8 @@ TimingGraph::TimingGraph(std::vector<TimingSpec> specs)
     std::vector<Reference> references;
     for (int i = 0; i < n; ++i) {
         for (const bool inEnd : {false, true}) {
-            const auto &conditions = inEnd ? m_timings[size_t(i)]->endConditions()
-                                           : m_timings[size_t(i)]->beginConditions();
+            const auto &conditions = inEnd ? m_timings[size_t(i)].endConditions()
+                                           : m_timings[size_t(i)].beginConditions();
             for (int c = 0; c < int(conditions.size()); ++c) {
                 const TimeCondition &condition = conditions[size_t(c)];
                 if (condition.kind != TimeCondition::SyncBegin
@@ -81,17 +81,26 @@ TimingGraph::TimingGraph(std::vector<TimingSpec> specs)
         if (a != b)
             parent[size_t(std::max(a, b))] = std::min(a, b);
     }
+    // Groups in the order of their first elements, their members one after
+    // another in document order.
     m_placement.resize(size_t(n));
     std::vector<int> groupOfRoot(size_t(n), -1);
+    std::vector<int> sizes;
     for (int i = 0; i < n; ++i) {
         const int root = findRoot(parent, i);
         if (groupOfRoot[size_t(root)] < 0) {
-            groupOfRoot[size_t(root)] = int(m_groups.size());
-            m_groups.emplace_back();
+            groupOfRoot[size_t(root)] = int(sizes.size());
+            sizes.push_back(0);
         }
         const int group = groupOfRoot[size_t(root)];
-        m_placement[size_t(i)] = Placement {group, int(m_groups[size_t(group)].size())};
-        m_groups[size_t(group)].push_back(i);
+        m_placement[size_t(i)] = Placement {group, sizes[size_t(group)]++};
+    }
+    m_groupStart.assign(sizes.size() + 1, 0);
+    std::partial_sum(sizes.cbegin(), sizes.cend(), m_groupStart.begin() + 1);
+    m_members.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const Placement &placement = m_placement[size_t(i)];
+        m_members[size_t(m_groupStart[size_t(placement.group)] + placement.member)] = i;
     }
     m_dependents.resize(size_t(n));
     for (Reference r : references) {
@@ -141,7 +150,7 @@ TimingGraph::~TimingGraph() = default;
 
 bool TimingGraph::isValid(int index) const
 {
-    return index >= 0 && index < count() && m_timings[size_t(index)]->isValid();
+    return index >= 0 && index < count() && m_timings[size_t(index)].isValid();
 }
 
 // An element that refers to no other and that no other refers to plays
@@ -150,18 +159,19 @@ bool TimingGraph::isValid(int index) const
 void TimingGraph::shareAloneTimings()
 {
     const auto hash = [this](int element) {
-        return m_timings[size_t(element)]->hash();
+        return m_timings[size_t(element)].hash();
     };
     const auto same = [this](int a, int b) {
-        return *m_timings[size_t(a)] == *m_timings[size_t(b)];
+        return m_timings[size_t(a)] == m_timings[size_t(b)];
     };
-    std::unordered_map<int, int, decltype(hash), decltype(same)> alike(m_groups.size(), hash, same);
-    m_simulationOf.reserve(m_groups.size());
-    for (size_t g = 0; g < m_groups.size(); ++g) {
-        const std::vector<int> &members = m_groups[g];
+    const size_t groups = m_groupStart.size() - 1;
+    std::unordered_map<int, int, decltype(hash), decltype(same)> alike(groups, hash, same);
+    m_simulationOf.reserve(groups);
+    for (size_t g = 0; g < groups; ++g) {
+        const int first = m_members[size_t(m_groupStart[g])];
         const int next = int(m_simulationGroup.size());
-        if (members.size() == 1 && m_dependents[size_t(members.front())].empty()) {
-            const auto shared = alike.emplace(members.front(), next).first;
+        if (m_groupStart[g + 1] - m_groupStart[g] == 1 && m_dependents[size_t(first)].empty()) {
+            const auto shared = alike.emplace(first, next).first;
             if (shared->second != next) {
                 m_simulationOf.push_back(shared->second);
                 continue;
@@ -178,10 +188,13 @@ TimingSimulation &TimingGraph::simulation(int group) const
     const int index = m_simulationOf[size_t(group)];
     auto &simulation = m_simulations[size_t(index)];
     if (!simulation) {
+        const int group = m_simulationGroup[size_t(index)];
         std::vector<TimingSimulation::Member> members;
-        for (const int i : m_groups[size_t(m_simulationGroup[size_t(index)])])
+        for (int m = m_groupStart[size_t(group)]; m < m_groupStart[size_t(group) + 1]; ++m) {
+            const int i = m_members[size_t(m)];
             members.push_back(
-                TimingSimulation::Member {m_timings[size_t(i)].get(), m_dependents[size_t(i)]});
+                TimingSimulation::Member {&m_timings[size_t(i)], m_dependents[size_t(i)]});
+        }
         simulation = std::make_unique<TimingSimulation>(std::move(members));
     }
     return *simulation;

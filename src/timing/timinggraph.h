@@ -3,14 +3,13 @@
 #ifndef SVGSTAGE_TIMINGGRAPH_H
 #define SVGSTAGE_TIMINGGRAPH_H
 
+#include "elementtiming.h"
 #include "timedstate.h"
 #include "timingsimulation.h"
 #include "timingspec.h"
 
 #include <memory>
 #include <vector>
-
-class ElementTiming;
 
 /// The SMIL timing of all timed elements of one document: begin and end
 /// lists with offsets, syncbase and repeat values, dur, repeatCount,
@@ -83,9 +82,13 @@ private:
     TimingSimulation &simulation(int group) const;
     void shareAloneTimings();
 
-    std::vector<std::unique_ptr<ElementTiming>> m_timings;
+    // Never resized after construction: simulations point into it.
+    std::vector<ElementTiming> m_timings;
     std::vector<Placement> m_placement;
-    std::vector<std::vector<int>> m_groups;
+    // The elements of group g are m_members[m_groupStart[g]] up to, not
+    // including, m_members[m_groupStart[g + 1]].
+    std::vector<int> m_members;
+    std::vector<int> m_groupStart;
     std::vector<std::vector<TimingSimulation::Dependent>> m_dependents;
     std::vector<int> m_rank;
     // The simulation each group plays in, and the group each simulation is

@@ -177,7 +177,8 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
 
     // Hostile text is treated like text QtSvg rejects: it never reaches QDom.
     // The guard reads the text once; everything after it relies on that.
-    std::unique_ptr<TinyDocument> trial;
+    bool loaded = false;
+    int loadedDuration = 0;
     const XmlGuard::Verdict verdict = XmlGuard::check(m_svgData);
     if (verdict.isSafe()) {
         m_text = std::make_unique<TextSplicer>(m_svgData);
@@ -186,21 +187,26 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
         // Frames change attribute values only: when nothing needs filtering
         // now, only a changed image reference can make it needed later.
         m_filterReferences = ExternalReferenceFilter::apply(trialText);
-        trial = TinyDocument::load(trialText);
-        if (!trial)
+        // Only its verdict and duration are kept: freed before QDom parses,
+        // its memory serves the tree instead of adding to the peak.
+        if (const std::unique_ptr<TinyDocument> trial = TinyDocument::load(trialText)) {
+            loaded = true;
+            loadedDuration = trial->animationDuration();
+        } else {
             setStatus(StatusReport::notLoaded(m_svgData));
+        }
     } else {
         setStatus(StatusReport::refused(verdict));
     }
 
-    if (trial && m_timingModel == TimingModel::Smil) {
+    if (loaded && m_timingModel == TimingModel::Smil) {
         const std::unique_ptr<SmilExtraction> extraction =
             extractSmilElements(SmilAnimations::allElementNames());
         m_bounds = viewBox();
         detectSmilAnimations(SmilAnimations::allElementNames(), extraction.get());
-    } else if (trial) {
+    } else if (loaded) {
         m_bounds = viewBox();
-        m_animationDurationTotal = trial->animationDuration();
+        m_animationDurationTotal = loadedDuration;
         m_hasAnimateElements = startsAnimate;
         if (m_hasAnimateElements)
             fixConditionalTiming();
@@ -215,7 +221,7 @@ SvgDocument::SvgDocument(const QString &svgText, TimingModel model, LoadMode mod
             m_animationDurationTotal = qMax(m_animationDurationTotal, detectedTotal);
         }
     }
-    if (trial) {
+    if (loaded) {
         if (startsAdjustablePoint)
             detectAdjustablePoints();
         m_hasClipping = startsClipPath;

@@ -13,12 +13,16 @@ SvgElement handleOf(const AnimationTarget &target, const QDomNode &root)
                                : SvgElement(target.node(), root);
 }
 
-// Read from the tree even where the text has it: the default then shares the
-// tree's string, which the frames' writes would otherwise free, leaving holes
-// all over the tree's memory that the renderer's allocations then scatter
-// into.
+// A default read from the tree shares the tree's string, which writes into
+// the tree (a setter's catching up with the frames) would otherwise free,
+// leaving holes all over the tree's memory that the renderer's allocations
+// then scatter into. But in a large tree the look-up costs several cache
+// misses per animation, more than the holes cost the setters after it: the
+// value the detection read from the text is taken where there is one.
 QString defaultOf(const AnimationTarget &target, const QString &attributeName)
 {
+    if (const QString *known = target.knownValue(attributeName))
+        return *known;
     // One look-up where asking first and reading after would take two.
     return target.node().toElement().attributeNode(attributeName).value();
 }

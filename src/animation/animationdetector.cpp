@@ -127,15 +127,24 @@ std::optional<AnimationSpec> specFromText(const SourceAttributes &source, int nu
     return spec;
 }
 
-// The target with its id, read from the text where it tells it.
-AnimationTarget targetOf(const SourceAttributes &source, int number, const QDomElement &element)
+// The target with its id and the animated attribute's value, read from the
+// text where it tells them.
+AnimationTarget targetOf(const SourceAttributes &source, int number, const QDomElement &element,
+                         const QString &attributeName)
 {
-    const QLatin1String name("id");
-    QString id;
-    bool present = false;
-    if (!source.read(number, &name, 1, &id, &present))
+    const QByteArray spelled = attributeName.toLatin1();
+    const QLatin1String names[] = {QLatin1String("id"),
+                                   QLatin1String(spelled.constData(), spelled.size())};
+    const int count = names[1] == attributeName ? 2 : 1;
+    QString values[2];
+    bool present[2] = {false, false};
+    if (!source.read(number, names, count, values, present))
         return element;
-    return AnimationTarget(element, present ? id : QString());
+    QString id = present[0] ? std::move(values[0]) : QString();
+    if (count == 1)
+        return AnimationTarget(element, std::move(id));
+    return AnimationTarget(element, std::move(id), attributeName,
+                           present[1] ? std::move(values[1]) : QString());
 }
 
 QStringList valuesOf(const AnimationSpec &spec, const QDomElement &target)
@@ -200,7 +209,9 @@ int AnimationDetector::detect(const QDomDocument &dom,
             // the document, which carries no attribute.
             const QDomElement &target = source->element(source->parentElement(number));
             if (spec.named && !target.isNull())
-                add(animation, targetOf(*source, source->parentElement(number), target), spec);
+                add(animation,
+                    targetOf(*source, source->parentElement(number), target, spec.attributeName),
+                    spec);
         }
         return totalDuration;
     }

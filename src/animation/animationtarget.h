@@ -19,6 +19,9 @@ public:
     AnimationTarget(const QDomNode &node);
     /// \a node with its \a svgId, null when it has none.
     AnimationTarget(const QDomNode &node, QString svgId);
+    /// \a node with its \a svgId and the \a value of its attribute
+    /// \a attributeName, each null when it has none.
+    AnimationTarget(const QDomNode &node, QString svgId, QString attributeName, QString value);
 
     /// The element.
     const QDomNode &node() const { return m_node; }
@@ -26,11 +29,18 @@ public:
     bool knowsSvgId() const { return m_knowsSvgId; }
     /// The element's id, when knowsSvgId().
     const QString &svgId() const { return m_svgId; }
+    /// The value of attribute \a name when it was handed in, else nothing.
+    const QString *knownValue(const QString &name) const
+    {
+        return !m_valueName.isNull() && name == m_valueName ? &m_value : nullptr;
+    }
 
 private:
     QDomNode m_node;
     bool m_knowsSvgId = false;
     QString m_svgId;
+    QString m_valueName;
+    QString m_value;
 };
 
 #endif // SVGSTAGE_ANIMATIONTARGET_H

@@ -420,6 +420,19 @@ void tst_AnimationDetector::readFromTheText_data()
     row("no attribute name", QStringLiteral(R"(<animate values="1;2" dur="1s"/>)"), true);
     row("other script", QStringLiteral(R"(<animate attributeName="font-family" values="ä;ö"/>)"),
         true);
+    // The target's value, which the animation keeps as its default.
+    QTest::newRow("target value with a reference")
+        << QStringLiteral(R"(<svg viewBox="0 0 10 10"><rect x="&#49;2" fill="red">)"
+                          R"(<animate attributeName="x" to="5" dur="1s"/></rect></svg>)")
+        << true << QString();
+    QTest::newRow("target value in another script") << QStringLiteral(
+        R"(<svg viewBox="0 0 10 10"><text font-family="ä">t)"
+        R"(<animate attributeName="font-family" values="ö;ü" dur="1s"/></text></svg>)")
+                                                    << true << QString();
+    QTest::newRow("attribute name beyond Latin-1")
+        << QStringLiteral(R"(<svg viewBox="0 0 10 10"><rect ŵ="3">)"
+                          R"(<animate attributeName="ŵ" values="1;2" dur="1s"/></rect></svg>)")
+        << true << QString();
     // What the text cannot tell is read from the tree.
     // Qt 6 reads the tab as a space.
     row("tab in a value",

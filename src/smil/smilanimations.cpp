@@ -186,18 +186,55 @@ auto valueTexts(Spec &spec, int index) -> decltype(&spec.values)
     return index < int(std::size(texts)) ? texts[index] : nullptr;
 }
 
-// The target's handle, its id read from the text where the text tells it.
-SvgElement targetHandle(const SmilDetector::Found &entry, const QDomElement &root,
-                        const SourceAttributes *source)
+// What the text tells of a target: its id and the values of the attributes
+// its slots animate, read in one visit, so that the tree is not asked: a
+// look-up in a large tree costs several cache misses.
+struct TargetText
 {
-    if (source && entry.targetNumber >= 0) {
-        const QLatin1String name("id");
-        QString id;
-        bool present = false;
-        if (source->read(entry.targetNumber, &name, 1, &id, &present))
-            return SvgElement(entry.target, root, present ? id : QString());
+    bool read = false;
+    QString id;
+    // By slot; nothing where the text cannot tell or a style attribute may
+    // outrank the value.
+    std::vector<std::optional<QString>> bases;
+};
+
+TargetText readTarget(const SourceAttributes *source, int number, const QStringList &attributes)
+{
+    TargetText text;
+    text.bases.resize(size_t(attributes.size()));
+    if (!source || number < 0)
+        return text;
+    std::vector<QByteArray> spelled;
+    spelled.reserve(size_t(attributes.size()));
+    std::vector<QLatin1String> names = {QLatin1String("id"), QLatin1String("style")};
+    std::vector<int> nameOf(size_t(attributes.size()), -1);
+    for (int i = 0; i < attributes.size(); ++i) {
+        spelled.push_back(attributes.at(i).toLatin1());
+        const QLatin1String name(spelled.back().constData(), spelled.back().size());
+        if (name != attributes.at(i))
+            continue;
+        // A motion and its transform name one attribute; a name is read once.
+        const auto known = std::find(names.cbegin(), names.cend(), name);
+        nameOf[size_t(i)] = int(known - names.cbegin());
+        if (known == names.cend())
+            names.push_back(name);
     }
-    return SvgElement(entry.target, root);
+    std::vector<QString> values(names.size());
+    const std::unique_ptr<bool[]> present(new bool[names.size()]());
+    if (!source->read(number, names.data(), int(names.size()), values.data(), present.get()))
+        return text;
+    text.read = true;
+    text.id = present[0] ? values[0] : QString();
+    if (present[1])
+        return text;
+    for (size_t i = 0; i < nameOf.size(); ++i) {
+        if (nameOf[i] >= 0) {
+            const size_t n = size_t(nameOf[i]);
+            // Copied: two slots may share a name.
+            text.bases[i] = present[n] ? values[n] : QString();
+        }
+    }
+    return text;
 }
 
 bool mentionsPoint(const AnimationFunctionSpec &spec)
@@ -325,7 +362,9 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
         return int(m_slots.size()) - 1;
     };
     std::vector<QDomElement> targetElements;
+    std::vector<int> targetNumbers;
     targetElements.reserve(found.size());
+    targetNumbers.reserve(found.size());
     m_targets.reserve(found.size());
     m_slots.reserve(found.size());
     for (size_t i = 0; i < found.size(); ++i) {
@@ -362,10 +401,10 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
         const void *const identity = NodeIdentity::of(entry.target);
         auto target = targetIndex.find(identity);
         if (target == targetIndex.end()) {
-            target = targetIndex.emplace(identity, int(m_targets.size())).first;
-            m_targets.push_back(targetHandle(entry, root, source));
+            target = targetIndex.emplace(identity, int(targetElements.size())).first;
             m_targetNames.push_back(entry.target.tagName());
             targetElements.push_back(entry.target);
+            targetNumbers.push_back(entry.targetNumber);
             targetSlots.emplace_back();
         }
         int slot = slotOf(target->second, attribute, kind);
@@ -388,10 +427,23 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
         m_slots[size_t(transform)].motion = int(s);
     }
 
+    std::vector<std::optional<QString>> bases(m_slots.size());
+    m_targets.reserve(targetElements.size());
+    for (size_t t = 0; t < targetElements.size(); ++t) {
+        QStringList attributes;
+        for (const int slot : targetSlots[t])
+            attributes.append(m_slots[size_t(slot)].attribute);
+        TargetText text = readTarget(source, targetNumbers[t], attributes);
+        m_targets.push_back(text.read ? SvgElement(targetElements[t], root, std::move(text.id))
+                                      : SvgElement(targetElements[t], root));
+        for (size_t k = 0; k < targetSlots[t].size(); ++k)
+            bases[size_t(targetSlots[t][k])] = std::move(text.bases[k]);
+    }
     for (Slot &slot : m_slots) {
         std::sort(slot.animations.begin(), slot.animations.end(),
                   [this](int a, int b) { return m_animations[a].rank < m_animations[b].rank; });
-        readBase(slot, targetElements[slot.target], changes ? &changes->written : nullptr);
+        readBase(slot, targetElements[slot.target], changes ? &changes->written : nullptr,
+                 bases[size_t(&slot - m_slots.data())]);
         const SvgElement &target = m_targets[slot.target];
         if (slot.attribute == VISIBILITY && target.isDefinition() && !target.svgId().isEmpty()) {
             slot.routedToUses = true;
@@ -400,31 +452,36 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
     }
 }
 
-void SmilAnimations::readBase(Slot &slot, QDomElement target, WrittenAttributes *written)
+void SmilAnimations::readBase(Slot &slot, QDomElement target, WrittenAttributes *written,
+                              const std::optional<QString> &fromText)
 {
     if (slot.kind == Slot::Motion)
         return;
     const QString &name = slot.attribute;
-    if (SmilProperties::isPresentationAttribute(name) && target.hasAttribute(STYLE)) {
-        // The style's declaration outranks the attribute; it moves into the
-        // attribute, where the animated value then replaces it.
-        const QString style = target.attribute(STYLE);
-        const QString declared = SmilProperties::styleProperty(style, name);
-        if (!declared.isNull()) {
-            const QString rest = SmilProperties::withoutStyleProperty(style, name);
-            if (rest.isEmpty())
-                target.removeAttribute(STYLE);
-            else
-                target.setAttribute(STYLE, rest);
-            target.setAttribute(name, declared);
-            if (written) {
-                written->emplace_back(target, STYLE);
-                written->emplace_back(target, name);
+    if (fromText) {
+        slot.base = *fromText;
+    } else {
+        if (SmilProperties::isPresentationAttribute(name) && target.hasAttribute(STYLE)) {
+            // The style's declaration outranks the attribute; it moves into the
+            // attribute, where the animated value then replaces it.
+            const QString style = target.attribute(STYLE);
+            const QString declared = SmilProperties::styleProperty(style, name);
+            if (!declared.isNull()) {
+                const QString rest = SmilProperties::withoutStyleProperty(style, name);
+                if (rest.isEmpty())
+                    target.removeAttribute(STYLE);
+                else
+                    target.setAttribute(STYLE, rest);
+                target.setAttribute(name, declared);
+                if (written) {
+                    written->emplace_back(target, STYLE);
+                    written->emplace_back(target, name);
+                }
             }
         }
+        const QDomAttr attribute = target.attributeNode(name);
+        slot.base = attribute.isNull() ? QString() : attribute.value();
     }
-    const QDomAttr attribute = target.attributeNode(name);
-    slot.base = attribute.isNull() ? QString() : attribute.value();
     slot.written = slot.base;
     const QString below = slot.base.isNull() ? SmilProperties::baseValue(target, name) : slot.base;
     bool ok = false;

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDomDocument;
@@ -70,8 +71,8 @@ public:
     /// For animation elements \a dom never held: \a found tells them, with
     /// their targets in \a dom (SmilDetector::resolve()). Moved style values
     /// go to \a changes as above; nothing is removed. With \a source, the
-    /// ids of the targets the text numbers are read from the text where it
-    /// can tell.
+    /// ids and base values of the targets the text numbers are read from the
+    /// text where it can tell.
     SmilAnimations(QDomDocument &dom, const std::vector<SmilDetector::Found> &found,
                    TreeChanges *changes = nullptr, const SourceAttributes *source = nullptr);
     ~SmilAnimations();
@@ -158,7 +159,8 @@ private:
     void build(QDomDocument &dom, const QStringList &names, TreeChanges *changes);
     void build(const QDomElement &root, const std::vector<SmilDetector::Found> &found,
                TreeChanges *changes, const SourceAttributes *source = nullptr);
-    void readBase(Slot &slot, QDomElement target, WrittenAttributes *written);
+    void readBase(Slot &slot, QDomElement target, WrittenAttributes *written,
+                  const std::optional<QString> &fromText);
     std::vector<QDomElement> &resolve(const QDomNode &root);
     // The sandwich of the slot at the time the states were taken for; null
     // when no animation is active or frozen.

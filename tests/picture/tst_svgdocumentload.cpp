@@ -204,6 +204,21 @@ void tst_SvgDocumentLoad::sameAsStepByStep_data()
                + QStringLiteral(R"(<rect width="2" height="2"><animateMotion id="p" dur="1s">)"
                                 R"(<mpath xlink:href="#p"/></animateMotion></rect>)"
                                 R"(<path id="p" d="M0 0L9 9"/></svg>)"));
+    // Bases the Smil load reads from the text, where it tells them.
+    addRow(QStringLiteral("bases absent, written and styled"),
+           head
+               + QStringLiteral(R"(<g fill="#0000ff" opacity="0.5"><rect width="2" height="2">)"
+                                R"(<animate attributeName="fill" to="#ff0000" dur="1s"/>)"
+                                R"(<animate attributeName="opacity" to="1" dur="1s"/></rect>)"
+                                R"(<rect width="3" height="3" x="&#49;" style="opacity:0.2">)"
+                                R"(<animate attributeName="x" to="5" dur="1s"/>)"
+                                R"(<animate attributeName="opacity" to="1" dur="1s"/></rect></g>)"
+                                R"~(<rect width="2" height="2" transform="translate(1 1)">)~"
+                                R"(<animateMotion path="M0 0L5 5" dur="1s"/></rect>)"
+                                R"~(<rect id="t" width="2" height="2" transform="scale(2)">)~"
+                                R"(<animateMotion path="M0 0L5 5" dur="1s"/><animateTransform)"
+                                R"( attributeName="transform" type="rotate" to="90" dur="1s")"
+                                R"( additive="sum"/></rect></svg>)"));
     addRow(
         QStringLiteral("animations held by animations"),
         head

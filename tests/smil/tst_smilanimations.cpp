@@ -1,8 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "animatedvalue.h"
+#include "domparser.h"
 #include "domsupport.h"
+#include "domwriteback.h"
 #include "smilanimations.h"
+#include "smilextraction.h"
+#include "sourceattributes.h"
+#include "textsplicer.h"
+#include "treewrites.h"
 #include "usereferences.h"
 
 #include <QTransform>
@@ -58,6 +64,8 @@ private Q_SLOTS:
     void frameDependsOnTimeAlone();
     void styleDeclarationGivesWay();
     void adjustedBaseIsKept();
+    void basesReadFromTheText_data();
+    void basesReadFromTheText();
     void definitionVisibilityGoesToUses();
     void durations_data();
     void durations();
@@ -281,6 +289,59 @@ void tst_SmilAnimations::adjustedBaseIsKept()
     QCOMPARE(attributeAt(dom, "t", "x"), QStringLiteral("30"));
     animations.apply(dom.documentElement(), 3000, NO_USES);
     QCOMPARE(attributeAt(dom, "t", "x"), QStringLiteral("35"));
+}
+
+void tst_SmilAnimations::basesReadFromTheText_data()
+{
+    QTest::addColumn<QString>("svg");
+    QTest::newRow("present and absent")
+        << wrapped(R"svg(<g fill="#0000ff"><rect id="a" x="10" opacity="0.5">)svg"
+                   R"svg(<animate attributeName="x" to="20" dur="1s"/>)svg"
+                   R"svg(<animate attributeName="fill" to="#ff0000" dur="1s"/>)svg"
+                   R"svg(<animate attributeName="opacity" to="1" dur="1s"/></rect></g>)svg");
+    QTest::newRow("style outranks the attribute")
+        << wrapped(R"svg(<rect id="a" fill="#0000ff" style="fill:#00ff00">)svg"
+                   R"svg(<animate attributeName="fill" to="#ff0000" dur="1s"/></rect>)svg");
+    QTest::newRow("motion and transform share a name")
+        << wrapped(R"svg(<rect id="a" transform="translate(1 1)">)svg"
+                   R"svg(<animateMotion path="M0 0L5 5" dur="1s"/></rect>)svg"
+                   R"svg(<rect id="b" transform="scale(2)"><animateMotion path="M0 0L5 5")svg"
+                   R"svg( dur="1s"/><animateTransform attributeName="transform" type="rotate")svg"
+                   R"svg( to="90" dur="1s" additive="sum"/></rect>)svg");
+    QTest::newRow("id and a character reference")
+        << wrapped(R"svg(<rect id="a" x="&#49;0"><animate attributeName="x" to="20" dur="1s"/>)svg"
+                   R"svg(<set attributeName="id" to="b" begin="2s"/></rect>)svg");
+}
+
+// Built from the text, as a load that leaves the animation elements out of
+// its parse builds them, the animations play on the bases the tree gives:
+// with frames that read nothing back, a wrong base shows.
+void tst_SmilAnimations::basesReadFromTheText()
+{
+    QFETCH(QString, svg);
+    QDomDocument whole = parsed(svg);
+    SmilAnimations fromTree(whole);
+
+    const QByteArray bytes = svg.toUtf8();
+    TextSplicer text(bytes);
+    const SmilExtraction extraction(text, SmilAnimations::allElementNames());
+    QVERIFY(extraction.tookOut());
+    QDomDocument dom;
+    QVERIFY(DomParser::parseGuarded(dom, text.text()));
+    DomWriteBack pairing;
+    pairing.bind(dom, &text);
+    const auto found = extraction.found(dom, text, pairing);
+    QVERIFY(found);
+    const SourceAttributes source(text, pairing);
+    SmilAnimations fromText(dom, *found, nullptr, &source);
+
+    QCOMPARE(canonical(dom), canonical(whole));
+    const TreeWrites alone = TreeWrites::onlyPlaybackBut({}, false);
+    for (const double time : {-100.0, 250.0, 1500.0, 2500.0}) {
+        fromTree.apply(whole.documentElement(), time, NO_USES, nullptr, alone);
+        fromText.apply(dom.documentElement(), time, NO_USES, nullptr, alone);
+        QCOMPARE(canonical(dom), canonical(whole));
+    }
 }
 
 void tst_SmilAnimations::definitionVisibilityGoesToUses()

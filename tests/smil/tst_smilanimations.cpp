@@ -1,13 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The svgstage developers
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "animatedvalue.h"
-#include "domparser.h"
 #include "domsupport.h"
-#include "domwriteback.h"
+#include "extractedload.h"
 #include "smilanimations.h"
-#include "smilextraction.h"
 #include "sourceattributes.h"
-#include "textsplicer.h"
 #include "treewrites.h"
 #include "usereferences.h"
 
@@ -16,6 +13,7 @@
 
 using TestSupport::canonical;
 using TestSupport::elementById;
+using TestSupport::ExtractedLoad;
 using TestSupport::parsed;
 
 namespace {
@@ -322,18 +320,11 @@ void tst_SmilAnimations::basesReadFromTheText()
     QDomDocument whole = parsed(svg);
     SmilAnimations fromTree(whole);
 
-    const QByteArray bytes = svg.toUtf8();
-    TextSplicer text(bytes);
-    const SmilExtraction extraction(text, SmilAnimations::allElementNames());
-    QVERIFY(extraction.tookOut());
-    QDomDocument dom;
-    QVERIFY(DomParser::parseGuarded(dom, text.text()));
-    DomWriteBack pairing;
-    pairing.bind(dom, &text);
-    const auto found = extraction.found(dom, text, pairing);
-    QVERIFY(found);
-    const SourceAttributes source(text, pairing);
-    SmilAnimations fromText(dom, *found, nullptr, &source);
+    ExtractedLoad load(svg, SmilAnimations::allElementNames());
+    QVERIFY(load.found);
+    const SourceAttributes source(load.text, load.pairing);
+    QDomDocument &dom = load.dom;
+    SmilAnimations fromText(dom, *load.found, nullptr, &source);
 
     QCOMPARE(canonical(dom), canonical(whole));
     const TreeWrites alone = TreeWrites::onlyPlaybackBut({}, false);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #include "domparser.h"
 #include "domwriteback.h"
+#include "extractedload.h"
 #include "smildetector.h"
 #include "smilextraction.h"
 #include "textsplicer.h"
@@ -145,18 +146,11 @@ void tst_SmilExtraction::findsWhatTheWholeTreeFinds()
     const QStringList expected = described(SmilDetector::find(whole.documentElement(), names()));
     QCOMPARE(expected.size(), 11);
 
-    TextSplicer text(svg.toUtf8());
-    const SmilExtraction extraction(text, names());
-    QVERIFY(extraction.tookOut());
-    QDomDocument rest;
-    QVERIFY(DomParser::parseGuarded(rest, text.text()));
-    DomWriteBack pairing;
-    pairing.bind(rest, &text);
-    const auto found = extraction.found(rest, text, pairing);
-    QVERIFY(found.has_value());
-    QCOMPARE(described(*found), expected);
+    const TestSupport::ExtractedLoad load(svg, names());
+    QVERIFY(load.found.has_value());
+    QCOMPARE(described(*load.found), expected);
     // The targets are elements of the tree without the animations.
-    QCOMPARE(found->front().target.ownerDocument(), rest);
+    QCOMPARE(load.found->front().target.ownerDocument(), load.dom);
 }
 
 void tst_SmilExtraction::refusesAnotherTree()

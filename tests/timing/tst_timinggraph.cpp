@@ -363,24 +363,22 @@ void tst_TimingGraph::aloneTimingsPlayAsTheirOwn_data()
     // timings read alike: each row differs in one attribute, or in none.
     QTest::addColumn<QString>("elements");
 
+    // b is a with one attribute replaced, added or taken out.
     const QString a = QStringLiteral(
-        R"~(a: begin="200ms;2s" end="5s" dur="1s" repeatCount="2.5" min="1s" fill="freeze")~");
-    QTest::newRow("alike") << a
-            + R"~( | b: begin="200ms;2s" end="5s" dur="1s" repeatCount="2.5" min="1s" fill="freeze")~";
-    QTest::newRow("begin") << a
-            + R"~( | b: begin="300ms;2s" end="5s" dur="1s" repeatCount="2.5" min="1s" fill="freeze")~";
-    QTest::newRow("end") << a
-            + R"~( | b: begin="200ms;2s" end="4s" dur="1s" repeatCount="2.5" min="1s" fill="freeze")~";
-    QTest::newRow("dur") << a
-            + R"~( | b: begin="200ms;2s" end="5s" dur="1.5s" repeatCount="2.5" min="1s" fill="freeze")~";
-    QTest::newRow("repeatCount") << a
-            + R"~( | b: begin="200ms;2s" end="5s" dur="1s" repeatCount="1.5" min="1s" fill="freeze")~";
-    QTest::newRow("min") << a
-            + R"~( | b: begin="200ms;2s" end="5s" dur="1s" repeatCount="2.5" min="4s" fill="freeze")~";
-    QTest::newRow("fill") << a
-            + R"~( | b: begin="200ms;2s" end="5s" dur="1s" repeatCount="2.5" min="1s")~";
-    QTest::newRow("restart") << a
-            + R"~( | b: begin="200ms;2s" end="5s" dur="1s" repeatCount="2.5" min="1s" fill="freeze" restart="never")~";
+        R"~(begin="200ms;2s" end="5s" dur="1s" repeatCount="2.5" min="1s" fill="freeze")~");
+    const auto pair = [&a](const char *name, const QString &from, const QString &to) {
+        QString b = a;
+        QTest::newRow(name) << QStringLiteral("a: ") + a + QStringLiteral(" | b: ")
+                + (from.isEmpty() ? b + QLatin1Char(' ') + to : b.replace(from, to));
+    };
+    pair("alike", QString(), QString());
+    pair("begin", QStringLiteral("200ms;2s"), QStringLiteral("300ms;2s"));
+    pair("end", QStringLiteral(R"(end="5s")"), QStringLiteral(R"(end="4s")"));
+    pair("dur", QStringLiteral(R"(dur="1s")"), QStringLiteral(R"(dur="1.5s")"));
+    pair("repeatCount", QStringLiteral("2.5"), QStringLiteral("1.5"));
+    pair("min", QStringLiteral(R"(min="1s")"), QStringLiteral(R"(min="4s")"));
+    pair("fill", QStringLiteral(R"(fill="freeze")"), QString());
+    pair("restart", QString(), QStringLiteral(R"(restart="never")"));
     QTest::newRow("max and repeatDur")
         << R"~(a: dur="1s" repeatDur="3s" max="2.5s" | b: dur="1s" repeatDur="3s" | c: dur="1s" max="2.5s")~";
     QTest::newRow("indefinite repeats")

@@ -111,6 +111,8 @@ void recall(AnimationPlayer::Plan::Memo &memo, QDomElement &element, const QStri
         return;
     memo.node = element.attributeNode(name);
     memo.value = memo.node.isNull() ? QString() : memo.node.value();
+    if (!memo.known)
+        memo.original = memo.value;
     memo.known = true;
 }
 

@@ -50,6 +50,11 @@ public:
             bool waiting = false;
             QDomAttr node;
             QString value;
+            // The tree's own text of the attribute when first read, held so
+            // that writing the node does not free it: freed, the strings of a
+            // large tree leave holes all over its memory that the renderer's
+            // allocations then scatter into.
+            QString original;
         };
 
         /// Whether values wait to be written into the tree.

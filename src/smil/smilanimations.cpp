@@ -644,6 +644,12 @@ bool SmilAnimations::apply(const QDomNode &root, double time, const UseMap &uses
                     const AnimatedValue parsed = AnimatedValue::parse(slot.valueKind, current);
                     slot.underlying = parsed;
                 }
+            } else if (slot.base == current) {
+                // A base read from the text becomes the tree's own string,
+                // which writes into the node then do not free: freed, the
+                // strings of a large tree leave holes all over its memory
+                // that the renderer's allocations scatter into.
+                slot.base = current;
             }
         }
 

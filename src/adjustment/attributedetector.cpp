@@ -194,8 +194,8 @@ AttributeDetector::detect(const QStringList &attributeNames, const SourceAttribu
     // The names to read of each element: the wanted ones, then "id".
     std::vector<QByteArray> spelled;
     for (const QString &name : attributeNames) {
-        spelled.push_back(name.toLatin1());
-        if (QLatin1String(spelled.back()) != name)
+        spelled.push_back(SourceAttributes::spelling(name));
+        if (spelled.back().isNull())
             return std::nullopt;
     }
     std::vector<QLatin1String> names;

@@ -132,10 +132,10 @@ std::optional<AnimationSpec> specFromText(const SourceAttributes &source, int nu
 AnimationTarget targetOf(const SourceAttributes &source, int number, const QDomElement &element,
                          const QString &attributeName)
 {
-    const QByteArray spelled = attributeName.toLatin1();
+    const QByteArray spelled = SourceAttributes::spelling(attributeName);
     const QLatin1String names[] = {QLatin1String("id"),
                                    QLatin1String(spelled.constData(), spelled.size())};
-    const int count = names[1] == attributeName ? 2 : 1;
+    const int count = spelled.isNull() ? 1 : 2;
     QString values[2];
     bool present[2] = {false, false};
     if (!source.read(number, names, count, values, present))

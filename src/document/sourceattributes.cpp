@@ -52,6 +52,15 @@ bool SourceAttributes::isNamed(int number, QStringView name) const
     return m_text.isNamed(number, name);
 }
 
+QByteArray SourceAttributes::spelling(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return QByteArray();
+    }
+    return name.toLatin1();
+}
+
 int SourceAttributes::parentElement(int number) const
 {
     return m_text.parentElement(number);

@@ -30,6 +30,10 @@ public:
     /// entity makes an element the pairing could take for another.
     static bool spellsTheTree(const QByteArray &source);
 
+    /// \a name as the bytes of the text spell it, for read(): null for a
+    /// name beyond ASCII, whose UTF-8 bytes Latin-1 names cannot match.
+    static QByteArray spelling(const QString &name);
+
     /// For each of the \a count attributes of \a names, whether \a element
     /// has it in the tree and its value there. False when the text cannot
     /// tell: the element has no place in it, one of its attributes was

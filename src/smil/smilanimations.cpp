@@ -209,10 +209,10 @@ TargetText readTarget(const SourceAttributes *source, int number, const QStringL
     std::vector<QLatin1String> names = {QLatin1String("id"), QLatin1String("style")};
     std::vector<int> nameOf(size_t(attributes.size()), -1);
     for (int i = 0; i < attributes.size(); ++i) {
-        spelled.push_back(attributes.at(i).toLatin1());
-        const QLatin1String name(spelled.back().constData(), spelled.back().size());
-        if (name != attributes.at(i))
+        spelled.push_back(SourceAttributes::spelling(attributes.at(i)));
+        if (spelled.back().isNull())
             continue;
+        const QLatin1String name(spelled.back().constData(), spelled.back().size());
         // A motion and its transform name one attribute; a name is read once.
         const auto known = std::find(names.cbegin(), names.cend(), name);
         nameOf[size_t(i)] = int(known - names.cbegin());

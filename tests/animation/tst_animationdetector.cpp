@@ -429,6 +429,10 @@ void tst_AnimationDetector::readFromTheText_data()
         R"(<svg viewBox="0 0 10 10"><text font-family="ä">t)"
         R"(<animate attributeName="font-family" values="ö;ü" dur="1s"/></text></svg>)")
                                                     << true << QString();
+    QTest::newRow("attribute name in Latin-1 beyond ASCII")
+        << QStringLiteral(R"(<svg viewBox="0 0 10 10"><rect é="3">)"
+                          R"(<animate attributeName="é" values="1;2" dur="1s"/></rect></svg>)")
+        << true << QString();
     QTest::newRow("attribute name beyond Latin-1")
         << QStringLiteral(R"(<svg viewBox="0 0 10 10"><rect ŵ="3">)"
                           R"(<animate attributeName="ŵ" values="1;2" dur="1s"/></rect></svg>)")

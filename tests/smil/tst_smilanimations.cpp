@@ -306,6 +306,9 @@ void tst_SmilAnimations::basesReadFromTheText_data()
                    R"svg(<rect id="b" transform="scale(2)"><animateMotion path="M0 0L5 5")svg"
                    R"svg( dur="1s"/><animateTransform attributeName="transform" type="rotate")svg"
                    R"svg( to="90" dur="1s" additive="sum"/></rect>)svg");
+    QTest::newRow("attribute names beyond ASCII")
+        << wrapped(R"svg(<rect id="a" é="3" ŵ="4"><animate attributeName="é" to="5" dur="1s"/>)svg"
+                   R"svg(<animate attributeName="ŵ" to="5" dur="1s"/></rect>)svg");
     QTest::newRow("id and a character reference")
         << wrapped(R"svg(<rect id="a" x="&#49;0"><animate attributeName="x" to="20" dur="1s"/>)svg"
                    R"svg(<set attributeName="id" to="b" begin="2s"/></rect>)svg");

@@ -21,6 +21,7 @@
 
 #include <QColor>
 #include <QDomDocument>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -204,34 +205,36 @@ TargetText readTarget(const SourceAttributes *source, int number, const QStringL
     text.bases.resize(size_t(attributes.size()));
     if (!source || number < 0)
         return text;
-    std::vector<QByteArray> spelled;
-    spelled.reserve(size_t(attributes.size()));
-    std::vector<QLatin1String> names = {QLatin1String("id"), QLatin1String("style")};
-    std::vector<int> nameOf(size_t(attributes.size()), -1);
+    // A target has one or two slots: nothing here needs the heap.
+    QVarLengthArray<QByteArray, 4> spelled;
+    QVarLengthArray<QLatin1String, 6> names = {QLatin1String("id"), QLatin1String("style")};
+    QVarLengthArray<int, 4> nameOf;
     for (int i = 0; i < attributes.size(); ++i) {
-        spelled.push_back(SourceAttributes::spelling(attributes.at(i)));
+        spelled.append(SourceAttributes::spelling(attributes.at(i)));
+        nameOf.append(-1);
         if (spelled.back().isNull())
             continue;
         const QLatin1String name(spelled.back().constData(), spelled.back().size());
         // A motion and its transform name one attribute; a name is read once.
         const auto known = std::find(names.cbegin(), names.cend(), name);
-        nameOf[size_t(i)] = int(known - names.cbegin());
+        nameOf.back() = int(known - names.cbegin());
         if (known == names.cend())
-            names.push_back(name);
+            names.append(name);
     }
-    std::vector<QString> values(names.size());
-    const std::unique_ptr<bool[]> present(new bool[names.size()]());
-    if (!source->read(number, names.data(), int(names.size()), values.data(), present.get()))
+    QVarLengthArray<QString, 6> values(names.size());
+    QVarLengthArray<bool, 6> present(names.size());
+    std::fill(present.begin(), present.end(), false);
+    if (!source->read(number, names.data(), int(names.size()), values.data(), present.data()))
         return text;
     text.read = true;
     text.id = present[0] ? values[0] : QString();
     if (present[1])
         return text;
-    for (size_t i = 0; i < nameOf.size(); ++i) {
+    for (int i = 0; i < nameOf.size(); ++i) {
         if (nameOf[i] >= 0) {
-            const size_t n = size_t(nameOf[i]);
+            const int n = nameOf[i];
             // Copied: two slots may share a name.
-            text.bases[i] = present[n] ? values[n] : QString();
+            text.bases[size_t(i)] = present[n] ? values[n] : QString();
         }
     }
     return text;
@@ -644,7 +647,7 @@ bool SmilAnimations::apply(const QDomNode &root, double time, const UseMap &uses
                     const AnimatedValue parsed = AnimatedValue::parse(slot.valueKind, current);
                     slot.underlying = parsed;
                 }
-            } else if (slot.base == current) {
+            } else if (!slot.base.isSharedWith(current) && slot.base == current) {
                 // A base read from the text becomes the tree's own string,
                 // which writes into the node then do not free: freed, the
                 // strings of a large tree leave holes all over its memory

@@ -188,9 +188,10 @@ TimingSimulation &TimingGraph::simulation(int group) const
     const int index = m_simulationOf[size_t(group)];
     auto &simulation = m_simulations[size_t(index)];
     if (!simulation) {
-        const int group = m_simulationGroup[size_t(index)];
+        // The group the simulation was made for, the first of those it serves.
+        const size_t made = size_t(m_simulationGroup[size_t(index)]);
         std::vector<TimingSimulation::Member> members;
-        for (int m = m_groupStart[size_t(group)]; m < m_groupStart[size_t(group) + 1]; ++m) {
+        for (int m = m_groupStart[made]; m < m_groupStart[made + 1]; ++m) {
             const int i = m_members[size_t(m)];
             members.push_back(
                 TimingSimulation::Member {&m_timings[size_t(i)], m_dependents[size_t(i)]});

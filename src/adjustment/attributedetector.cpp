@@ -86,8 +86,18 @@ struct Reading
 
 using NodeLists = std::vector<std::vector<QDomAttr>>;
 
+// Keeps \a node in the list of name \a i, written with the value \a writes
+// has for the name.
+void keep(QDomAttr node, int i, NodeLists &nodes, const QStringList *writes)
+{
+    if (writes && !writes->at(i).isNull())
+        node.setValue(writes->at(i));
+    nodes[size_t(i)].push_back(std::move(node));
+}
+
 void collect(const QStringList &names, const QStringList &retainMarkers, const QDomNode &element,
-             const QDomNode &root, Reading &reading, Lists &lists, NodeLists *nodes = nullptr)
+             const QDomNode &root, Reading &reading, Lists &lists, NodeLists *nodes = nullptr,
+             const QStringList *writes = nullptr)
 {
     std::optional<bool> insideClipPath;
     // One handle serves every name of the element.
@@ -113,10 +123,10 @@ void collect(const QStringList &names, const QStringList &retainMarkers, const Q
             handle.emplace(element, root, reading.id);
         QString defaultValue = value;
         if (reading.treeNode) {
-            const QDomAttr node = reading.treeNode(i);
+            QDomAttr node = reading.treeNode(i);
             defaultValue = node.value();
             if (nodes)
-                (*nodes)[size_t(i)].push_back(node);
+                keep(std::move(node), i, *nodes, writes);
         }
         lists[size_t(i)].push_back(
             std::make_shared<AdjustableAttribute>(*handle, name, reading.id, defaultValue));
@@ -185,7 +195,7 @@ AttributeDetector::detect(const QStringList &attributeNames, const std::vector<Q
 std::optional<std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>>
 AttributeDetector::detect(const QStringList &attributeNames, const SourceAttributes &source,
                           const QDomNode &root, std::vector<std::vector<int>> *numbers,
-                          std::vector<std::vector<QDomAttr>> *nodes)
+                          std::vector<std::vector<QDomAttr>> *nodes, const QStringList *writes)
 {
     const int wanted = attributeNames.size();
     if (!source.listsTheTree()
@@ -223,7 +233,7 @@ AttributeDetector::detect(const QStringList &attributeNames, const SourceAttribu
     const auto keepNodes = [&](QDomElement &element) {
         for (int i = 0; nodes && i < wanted; ++i) {
             while ((*nodes)[size_t(i)].size() < lists[size_t(i)].size())
-                (*nodes)[size_t(i)].push_back(element.attributeNode(attributeNames.at(i)));
+                keep(element.attributeNode(attributeNames.at(i)), i, *nodes, writes);
         }
     };
     if (numbers)
@@ -262,7 +272,7 @@ AttributeDetector::detect(const QStringList &attributeNames, const SourceAttribu
         reading.treeNode = [&element, &attributeNames](int i) {
             return QDomElement(element).attributeNode(attributeNames.at(i));
         };
-        collect(attributeNames, retainMarkers, element, root, reading, lists, nodes);
+        collect(attributeNames, retainMarkers, element, root, reading, lists, nodes, writes);
         keepNumbers(number);
     }
     return lists;

@@ -41,11 +41,15 @@ public:
     /// all. Nothing when the text does not list the tree's elements. With
     /// \a numbers, the number of each attribute's element in the text is
     /// appended to the list of its name; with \a nodes, the attribute's node
-    /// in the tree.
+    /// in the tree. With \a nodes and \a writes, each kept node whose name
+    /// has a value in \a writes (one for each name, null for none) is given
+    /// it once its default is read: a large tree is written while the node is
+    /// at hand rather than looked up again.
     static std::optional<std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>>
     detect(const QStringList &attributeNames, const SourceAttributes &source, const QDomNode &root,
            std::vector<std::vector<int>> *numbers = nullptr,
-           std::vector<std::vector<QDomAttr>> *nodes = nullptr);
+           std::vector<std::vector<QDomAttr>> *nodes = nullptr,
+           const QStringList *writes = nullptr);
 
     /// True for "none", "currentColor", "inherit" and any text starting with
     /// "url": values that name no colour of their own and must not be replaced.

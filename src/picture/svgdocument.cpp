@@ -137,6 +137,9 @@ struct SvgDocument::Caches
     // of a large tree. Only a removal takes a node from its element, and
     // writes into such a node reach nobody, so any removal drops them all.
     std::map<QString, std::vector<QDomAttr>> adjustableAttributeNodes;
+    // The value that every attribute of a name was given with its detection,
+    // until the next write of that name, a frame, or a caller given the tree.
+    std::map<QString, QString> writtenWithDetection;
     AnimationPlayer::Plan playback;
     std::vector<int> playbackPlaces;
     std::vector<int> smilPlaces;
@@ -412,6 +415,7 @@ void SvgDocument::writeWholeDom()
     m_caches->adjustableSlots.clear();
     m_caches->adjustableNumbers.clear();
     m_caches->adjustableAttributeNodes.clear();
+    m_caches->writtenWithDetection.clear();
     m_caches->playbackPlaces.clear();
     m_caches->smilPlaces.clear();
     // Written whole because nodes came or went.
@@ -425,6 +429,7 @@ void SvgDocument::writeWholeDom()
 QDomNode SvgDocument::documentRoot() const
 {
     m_treeHandedOut = true;
+    m_caches->writtenWithDetection.clear();
     return touchedRoot();
 }
 
@@ -432,6 +437,7 @@ QDomNodeList SvgDocument::elementsByTag(const QString &tagName) const
 {
     m_treeTouched = true;
     m_treeHandedOut = true;
+    m_caches->writtenWithDetection.clear();
     return tree().elementsByTagName(tagName);
 }
 
@@ -731,6 +737,7 @@ void SvgDocument::applyAnimation(int time)
 
 void SvgDocument::applyAnimation(int time, const TreeWrites &writes)
 {
+    m_caches->writtenWithDetection.clear();
     // The DOM is taken as it stands: it holds the previous frame, which the
     // player overwrites or restores attribute by attribute.
     WrittenAttributes written;
@@ -757,6 +764,7 @@ void SvgDocument::playFrame(int time)
     m_treeTouched = false;
     m_adjustedNames.clear();
     m_caches->playedTime = time;
+    m_caches->writtenWithDetection.clear();
     // Where both play (the compatible model without QtSvg's clock), the
     // library's SMIL playback writes first; each playback's write-back
     // carries what it wrote.
@@ -917,6 +925,12 @@ void SvgDocument::updateBoundAnimations()
 
 void SvgDocument::prepareAdjustedAttibutes(const QStringList &attributeNames)
 {
+    prepareAdjustedAttibutes(attributeNames, QStringList());
+}
+
+void SvgDocument::prepareAdjustedAttibutes(const QStringList &attributeNames,
+                                           const QStringList &values)
+{
     reparse();
     const SvgElement::BatchScope batch;
     m_adjustableAttributes.clear();
@@ -924,12 +938,14 @@ void SvgDocument::prepareAdjustedAttibutes(const QStringList &attributeNames)
     m_caches->adjustableSlots.clear();
     m_caches->adjustableNumbers.clear();
     m_caches->adjustableAttributeNodes.clear();
+    m_caches->writtenWithDetection.clear();
     const QDomNode root = touchedRoot();
     std::optional<std::vector<std::vector<std::shared_ptr<AdjustableAttribute>>>> found;
     std::vector<std::vector<int>> numbers;
     std::vector<std::vector<QDomAttr>> attributeNodes;
     if (const std::unique_ptr<SourceAttributes> source = textReader()) {
-        found = AttributeDetector::detect(attributeNames, *source, root, &numbers, &attributeNodes);
+        found = AttributeDetector::detect(attributeNames, *source, root, &numbers, &attributeNodes,
+                                          values.isEmpty() ? nullptr : &values);
         // The targets are the elements just read: the setters need not look
         // for them again.
         for (int i = 0; found && i < attributeNames.size(); ++i) {
@@ -952,6 +968,12 @@ void SvgDocument::prepareAdjustedAttibutes(const QStringList &attributeNames)
     // A name listed twice keeps the list of its first detection.
     for (int i = 0; i < attributeNames.size(); ++i)
         m_adjustableAttributes.emplace(attributeNames.at(i), std::move((*found)[size_t(i)]));
+    for (int i = 0; i < values.size() && i < attributeNames.size(); ++i) {
+        if (values.at(i).isNull())
+            continue;
+        writeAdjustment(attributeNames.at(i), values.at(i), QString(), true);
+        m_caches->writtenWithDetection[attributeNames.at(i)] = values.at(i);
+    }
 }
 
 void SvgDocument::detectAdjustableAttibute(const QString &attributeName,
@@ -966,6 +988,19 @@ void SvgDocument::detectAdjustableAttibute(const QString &attributeName,
 
 void SvgDocument::adjustAttribute(const QString &attributeName, const QString &value,
                                   const QString &nodeId)
+{
+    auto &written = m_caches->writtenWithDetection;
+    if (const auto done = written.find(attributeName); done != written.end()) {
+        const bool same = nodeId.isEmpty() && done->second == value;
+        written.erase(done);
+        if (same)
+            return;
+    }
+    writeAdjustment(attributeName, value, nodeId, false);
+}
+
+void SvgDocument::writeAdjustment(const QString &attributeName, const QString &value,
+                                  const QString &nodeId, bool keptNodesHoldIt)
 {
     const auto entry = m_adjustableAttributes.find(attributeName);
     if (entry == m_adjustableAttributes.end())
@@ -1022,9 +1057,10 @@ void SvgDocument::adjustAttribute(const QString &attributeName, const QString &v
         QDomElement &element = nodes->second[i];
         if (element.isNull())
             continue;
-        if (attributeNodes && !(*attributeNodes)[i].isNull())
+        const bool kept = attributeNodes && !(*attributeNodes)[i].isNull();
+        if (kept && !keptNodesHoldIt)
             (*attributeNodes)[i].setValue(value);
-        else
+        else if (!kept)
             element.setAttribute(attributeName, value);
         if (places[i] < 0)
             whole = true;

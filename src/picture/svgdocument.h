@@ -161,6 +161,13 @@ public:
     /// overwritten (not inside clip paths, not special colour values, not
     /// kept by "retain" in the element's id).
     void prepareAdjustedAttibutes(const QStringList &attributeNames);
+    /// The same, then writes the value \a values holds for each name (one
+    /// for each, null for none) into all its attributes, as adjustAttribute()
+    /// with no node id does. The attributes are written as they are found:
+    /// looking each up again in a large tree costs more than the detection.
+    /// The adjustAttribute() of such a name and value that comes next, before
+    /// a frame or a caller holding the tree can write it, writes nothing.
+    void prepareAdjustedAttibutes(const QStringList &attributeNames, const QStringList &values);
     /// Registers the overwritable attributes named \a attributeName among
     /// \a nodes; a name registered before keeps its first list.
     void detectAdjustableAttibute(const QString &attributeName, const std::vector<QDomNode> &nodes);
@@ -226,6 +233,10 @@ private:
     QByteArray currentText() const;
     bool writeFromTree(const WrittenAttribute &attribute);
     void writeWholeDom();
+    // adjustAttribute() itself; with \a keptNodesHoldIt, the attribute nodes
+    // kept by the detection hold \a value already.
+    void writeAdjustment(const QString &attributeName, const QString &value, const QString &nodeId,
+                         bool keptNodesHoldIt);
     // saveAttributes() for the playbacks' own writes.
     void writeBack(const std::vector<WrittenAttribute> &written, std::vector<int> *places);
     // Both playbacks at \a time.

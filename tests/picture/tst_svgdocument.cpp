@@ -28,6 +28,8 @@ private Q_SLOTS:
     void restyleFindsWhatACallerWroteInTheTree();
     void restyleReachesAnAttributeThatLeftItsElement_data();
     void restyleReachesAnAttributeThatLeftItsElement();
+    void styleWrittenWithTheDetectionYields_data();
+    void styleWrittenWithTheDetectionYields();
     void defaultsHoldWhatTheTreeHolds();
     void hostileText_data();
     void hostileText();
@@ -244,6 +246,60 @@ void tst_SvgDocument::restyleReachesAnAttributeThatLeftItsElement()
     QCOMPARE(rect.attribute(fill), QStringLiteral("#abcdef"));
     document.saveToBuffer();
     QVERIFY(document.svgData().contains(R"(fill="#abcdef")"));
+}
+
+// A style written as the detection finds the attributes spares the next
+// setter of that value its writes, but only while nothing else wrote them.
+void tst_SvgDocument::styleWrittenWithTheDetectionYields_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<int>("model");
+    const int compatible = int(TimingModel::Compatible);
+    QTest::newRow("a frame") << QStringLiteral("frame") << compatible;
+    QTest::newRow("a painted frame, smil") << QStringLiteral("paint") << int(TimingModel::Smil);
+    QTest::newRow("a caller holding the tree") << QStringLiteral("caller") << compatible;
+    QTest::newRow("a setter of one element") << QStringLiteral("node id") << compatible;
+    QTest::newRow("a setter of another value") << QStringLiteral("value") << compatible;
+}
+
+void tst_SvgDocument::styleWrittenWithTheDetectionYields()
+{
+    QFETCH(QString, between);
+    QFETCH(int, model);
+    const QString fill = QStringLiteral("fill");
+    const QString styled = QStringLiteral("#123456");
+    const QString other = QStringLiteral("#abcdef");
+    SvgDocument document(
+        QStringLiteral(R"(<svg viewBox="0 0 10 10"><rect id="a" fill="#ff0000" width="5")"
+                       R"( height="5"><animate attributeName="fill" values="#00ff00;#0000ff")"
+                       R"( dur="1s" fill="freeze"/></rect>)"
+                       R"(<rect id="b" fill="#ff0000" x="5" width="5" height="5"/></svg>)"),
+        TimingModel(model));
+    document.prepareAdjustedAttibutes({fill}, {styled});
+    const auto rects = [&document] {
+        const QDomElement root = SvgDocumentTestAccess::tree(document).toElement();
+        return root.elementsByTagName(QStringLiteral("rect"));
+    };
+    QCOMPARE(rects().item(1).toElement().attribute(fill), styled);
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    if (between == QLatin1String("frame"))
+        document.applyAnimation(500);
+    else if (between == QLatin1String("paint"))
+        document.paint(&painter, 500);
+    else if (between == QLatin1String("caller"))
+        document.documentRoot().lastChildElement().setAttribute(fill, other);
+    else
+        document.adjustAttribute(
+            fill, other, between == QLatin1String("node id") ? QStringLiteral("b") : QString());
+    QVERIFY(rects().item(0).toElement().attribute(fill) != styled
+            || rects().item(1).toElement().attribute(fill) != styled);
+
+    document.adjustAttribute(fill, styled, QString());
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(rects().item(i).toElement().attribute(fill), styled);
+    document.saveToBuffer();
+    QCOMPARE(document.svgData().count(QByteArray(R"(fill="#123456")")), 2);
 }
 
 // A default that holds a copy of its text instead of the tree's string lets

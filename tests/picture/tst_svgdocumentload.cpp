@@ -71,16 +71,35 @@ void addFolder(const QString &folder)
     }
 }
 
+// The fill and the stroke width drive() writes, as firstWrites of an item.
+QStringList styleWrites()
+{
+    return {QStringLiteral("#123456"),
+            QString(),
+            QString(),
+            QStringLiteral("3"),
+            QString(),
+            QString(),
+            QString()};
+}
+
 // Drives a document the way an item does; returns the text after each step.
-QStringList drive(SvgDocument &document)
+// \a styledWithDetection: the detection writes the style the setters write
+// after it, as an item's construction has it, and the text in between is
+// not taken.
+QStringList drive(SvgDocument &document, bool styledWithDetection = false)
 {
     QStringList texts;
     const auto step = [&](const QString &what) {
         texts << what + QLatin1Char('\n') + QString::fromUtf8(document.svgData());
     };
-    document.prepareAdjustedAttibutes(itemAttributes());
+    if (styledWithDetection)
+        document.prepareAdjustedAttibutes(itemAttributes(), styleWrites());
+    else
+        document.prepareAdjustedAttibutes(itemAttributes());
     document.prepareAdjustedGradients();
-    step(QStringLiteral("prepared"));
+    if (!styledWithDetection)
+        step(QStringLiteral("prepared"));
     document.adjustAttribute(QStringLiteral("fill"), QStringLiteral("#123456"), QString());
     document.adjustGradients(QColor(10, 200, 30));
     document.adjustAttribute(QStringLiteral("stroke-width"), QStringLiteral("3"), QString());
@@ -247,6 +266,14 @@ void tst_SvgDocumentLoad::sameAsStepByStep()
 
     const QStringList texts = drive(shared);
     QCOMPARE(texts, drive(*stepByStep));
+    // Styled with the detection, the document goes on as styled after it.
+    SvgDocument styled(svg, TimingModel(model));
+    QCOMPARE(drive(styled, true), texts.mid(1));
+    const QDomNode styledTree = SvgDocumentTestAccess::tree(styled);
+    if (!styledTree.isNull())
+        QCOMPARE(canonical(QString::fromUtf8(styled.svgData())), canonical(styledTree));
+    QCOMPARE(SvgDocumentTestAccess::registries(styled, TIMES),
+             SvgDocumentTestAccess::registries(shared, TIMES));
     // After all that, the registries (bound animations follow the points).
     QCOMPARE(SvgDocumentTestAccess::registries(shared, TIMES),
              SvgDocumentTestAccess::registries(*stepByStep, TIMES));

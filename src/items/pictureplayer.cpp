@@ -162,6 +162,39 @@ QString opacityText(int opacity)
     return QString::number(opacity / 255.0, 'g', 2);
 }
 
+// The names whose attributes the player restyles, in the order of
+// firstStyleWrites().
+QStringList adjustedNames()
+{
+    return {PicturePlayer::FILL,         PicturePlayer::FILL_OPACITY,   PicturePlayer::STROKE,
+            PicturePlayer::STROKE_WIDTH, PicturePlayer::STROKE_OPACITY, SvgDocument::POS_X,
+            SvgDocument::POS_Y};
+}
+
+// For each of adjustedNames(), the text a new document of the player is
+// written first: the held style's (writeHeldStyle()), else the setter's for
+// \a root; null where neither writes.
+QStringList firstStyleWrites(const QColor &fill, int fillOpacity, const QColor &outline,
+                             int outlineOpacity, int outlineWidth, const RootStyle &root)
+{
+    const auto colour = [](const QColor &held, const QColor &own) {
+        return held.isValid() ? held.name() : own.isValid() ? own.name() : QString();
+    };
+    const auto opacity = [](int held, int own) {
+        return held != -1 ? opacityText(held)
+            : own != -1   ? opacityText(clampedOpacity(own))
+                          : QString();
+    };
+    const int width = outlineWidth != -1 ? outlineWidth : root.strokeWidth;
+    return {colour(fill, root.fill),
+            opacity(fillOpacity, root.fillOpacity),
+            colour(outline, root.stroke),
+            width != -1 ? QString::number(width) : QString(),
+            opacity(outlineOpacity, root.strokeOpacity),
+            QString(),
+            QString()};
+}
+
 // Writes the style a player holds into a new document of it, so that what the
 // getters report is what the picture shows; unset values write nothing.
 void writeHeldStyle(SvgDocument &document, const QColor &fill, int fillOpacity,
@@ -236,9 +269,12 @@ void PicturePlayer::rebuild()
         return;
     }
 
-    buildDocuments();
+    Q_EMIT aboutToRebuild();
+    createDocument();
     // Text the guard refuses has no DOM, and no style is read from it.
     const RootStyle style = m_document->hasTree() ? readRootStyle(m_svgText) : RootStyle();
+    prepareDocument(firstStyleWrites(m_fillColor, m_fillOpacity, m_outlineColor, m_outlineOpacity,
+                                     m_outlineWidth, style));
     if (style.fill.isValid())
         setFillColor(style.fill);
     if (style.stroke.isValid())
@@ -278,26 +314,35 @@ void PicturePlayer::ownPicture()
         m_picture.reset();
         return;
     }
-    m_picture.reset();
-    m_document = std::make_shared<SvgDocument>(m_svgText, m_timingModel);
-    m_document->prepareAdjustedAttibutes({FILL, FILL_OPACITY, STROKE, STROKE_WIDTH, STROKE_OPACITY,
-                                          SvgDocument::POS_X, SvgDocument::POS_Y});
-    m_document->prepareAdjustedGradients();
-    writeHeldStyle(*m_document, m_fillColor, m_fillOpacity, m_outlineColor, m_outlineOpacity,
-                   m_outlineWidth);
-    m_clippingDocument.reset();
-    if (m_document->hasClipping())
-        m_clippingDocument.reset(m_document->makeClippingDocument());
+    makeDocuments();
 }
 
 void PicturePlayer::buildDocuments()
 {
     Q_EMIT aboutToRebuild();
+    makeDocuments();
+}
+
+// Documents of the player's text, given the style the player holds.
+void PicturePlayer::makeDocuments()
+{
+    createDocument();
+    prepareDocument(firstStyleWrites(m_fillColor, m_fillOpacity, m_outlineColor, m_outlineOpacity,
+                                     m_outlineWidth, RootStyle()));
+}
+
+void PicturePlayer::createDocument()
+{
     // Documents of its own from here on.
     m_picture.reset();
     m_document = std::make_shared<SvgDocument>(m_svgText, m_timingModel);
-    m_document->prepareAdjustedAttibutes({FILL, FILL_OPACITY, STROKE, STROKE_WIDTH, STROKE_OPACITY,
-                                          SvgDocument::POS_X, SvgDocument::POS_Y});
+}
+
+// \a firstWrites: what the style writes next into each of adjustedNames(),
+// which the detection writes as it finds the attributes.
+void PicturePlayer::prepareDocument(const QStringList &firstWrites)
+{
+    m_document->prepareAdjustedAttibutes(adjustedNames(), firstWrites);
     m_document->prepareAdjustedGradients();
     // A reset keeps the player's style; the setters skip the values the
     // player already holds, so the new picture is given them here.

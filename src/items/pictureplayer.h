@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -200,6 +201,9 @@ private:
     friend class TinySvgItemTestAccess;
 
     void buildDocuments();
+    void makeDocuments();
+    void createDocument();
+    void prepareDocument(const QStringList &firstWrites);
     void ownPicture();
     template<typename Value>
     bool restyle(Value &stored, const Value &value, const QString &attribute, const QString &text);

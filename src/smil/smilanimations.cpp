@@ -330,6 +330,10 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
             targeted[i] = !attributes[i].isEmpty() && !isTransformAttribute(attributes[i]);
         }
         targeted[i] = targeted[i] && !entry.target.isNull();
+        // Made while the animation's value texts are at hand: in a large
+        // picture they are not once the timing graph is built.
+        if (targeted[i])
+            makeFunction(m_animations[i], kinds[i], attributes[i]);
         timingSpecs.push_back(timingSpecOf(table));
         ids.push_back(timingSpecs.back().id);
         if (entry.target.isNull())
@@ -375,27 +379,17 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
         Animation &animation = m_animations[i];
         animation.rank = m_timing->priorityRank(int(i));
         animation.id = ids[i];
-        if (!targeted[i] || !m_timing->isValid(int(i)))
+        if (!targeted[i])
             continue;
-        animation.mentionsPoint = mentionsPoint(animation.spec);
-
-        const QString &elementName = animation.spec.elementName;
+        if (!m_timing->isValid(int(i))) {
+            // Never timed, so never evaluated.
+            animation.function.reset();
+            animation.kind = ValueKind::Text;
+            animation.mentionsPoint = false;
+            continue;
+        }
         const Slot::Kind kind = kinds[i];
         const QString &attribute = attributes[i];
-
-        if (kind == Slot::Motion)
-            animation.kind = ValueKind::Motion;
-        else if (kind == Slot::Transform)
-            animation.kind = ValueKind::Transform;
-        else if (elementName == COLOR_ELEMENT)
-            animation.kind = ValueKind::Color;
-        else
-            animation.kind = kindForAttribute(
-                attribute, elementName,
-                animation.spec.values.isEmpty()
-                    ? QStringList {animation.spec.from, animation.spec.to, animation.spec.by}
-                    : animation.spec.values.split(QLatin1Char(';')));
-        animation.function = std::make_unique<AnimationFunction>(animation.spec, animation.kind);
         // Values with adjustable point tokens read only once the tokens are
         // replaced (updateValueTexts).
         if (!animation.function->isValid() && !animation.mentionsPoint)
@@ -405,7 +399,6 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
         auto target = targetIndex.find(identity);
         if (target == targetIndex.end()) {
             target = targetIndex.emplace(identity, int(targetElements.size())).first;
-            m_targetNames.push_back(entry.target.tagName());
             targetElements.push_back(entry.target);
             targetNumbers.push_back(entry.targetNumber);
             targetSlots.emplace_back();
@@ -437,6 +430,8 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
         for (const int slot : targetSlots[t])
             attributes.append(m_slots[size_t(slot)].attribute);
         TargetText text = readTarget(source, targetNumbers[t], attributes);
+        // Read where the handle's walk visits the node anyway.
+        m_targetNames.push_back(targetElements[t].tagName());
         m_targets.push_back(text.read ? SvgElement(targetElements[t], root, std::move(text.id))
                                       : SvgElement(targetElements[t], root));
         for (size_t k = 0; k < targetSlots[t].size(); ++k)
@@ -453,6 +448,25 @@ void SmilAnimations::build(const QDomElement &root, const std::vector<SmilDetect
             slot.definitionId = target.svgId();
         }
     }
+}
+
+void SmilAnimations::makeFunction(Animation &animation, Slot::Kind kind, const QString &attribute)
+{
+    const QString &elementName = animation.spec.elementName;
+    animation.mentionsPoint = mentionsPoint(animation.spec);
+    if (kind == Slot::Motion)
+        animation.kind = ValueKind::Motion;
+    else if (kind == Slot::Transform)
+        animation.kind = ValueKind::Transform;
+    else if (elementName == COLOR_ELEMENT)
+        animation.kind = ValueKind::Color;
+    else
+        animation.kind = kindForAttribute(
+            attribute, elementName,
+            animation.spec.values.isEmpty()
+                ? QStringList {animation.spec.from, animation.spec.to, animation.spec.by}
+                : animation.spec.values.split(QLatin1Char(';')));
+    animation.function = std::make_unique<AnimationFunction>(animation.spec, animation.kind);
 }
 
 void SmilAnimations::readBase(Slot &slot, QDomElement target, WrittenAttributes *written,

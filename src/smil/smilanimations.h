@@ -157,6 +157,9 @@ private:
     };
 
     void build(QDomDocument &dom, const QStringList &names, TreeChanges *changes);
+    // The kind and the function of \a animation, which writes \a attribute
+    // through a slot of \a kind.
+    static void makeFunction(Animation &animation, Slot::Kind kind, const QString &attribute);
     void build(const QDomElement &root, const std::vector<SmilDetector::Found> &found,
                TreeChanges *changes, const SourceAttributes *source = nullptr);
     void readBase(Slot &slot, QDomElement target, WrittenAttributes *written,

@@ -200,20 +200,15 @@ QStringList firstStyleWrites(const QColor &fill, int fillOpacity, const QColor &
 void writeHeldStyle(SvgDocument &document, const QColor &fill, int fillOpacity,
                     const QColor &outline, int outlineOpacity, int outlineWidth)
 {
-    if (fill.isValid()) {
-        document.adjustAttribute(PicturePlayer::FILL, fill.name(), QString());
-        document.adjustGradients(fill);
+    const QStringList names = adjustedNames();
+    const QStringList texts =
+        firstStyleWrites(fill, fillOpacity, outline, outlineOpacity, outlineWidth, RootStyle());
+    for (int i = 0; i < names.size(); ++i) {
+        if (!texts.at(i).isNull())
+            document.adjustAttribute(names.at(i), texts.at(i), QString());
     }
-    if (outline.isValid())
-        document.adjustAttribute(PicturePlayer::STROKE, outline.name(), QString());
-    if (outlineWidth != -1)
-        document.adjustAttribute(PicturePlayer::STROKE_WIDTH, QString::number(outlineWidth),
-                                 QString());
-    if (fillOpacity != -1)
-        document.adjustAttribute(PicturePlayer::FILL_OPACITY, opacityText(fillOpacity), QString());
-    if (outlineOpacity != -1)
-        document.adjustAttribute(PicturePlayer::STROKE_OPACITY, opacityText(outlineOpacity),
-                                 QString());
+    if (fill.isValid())
+        document.adjustGradients(fill);
 }
 
 // A coordinate above the far edge goes to the far edge, then one at or below

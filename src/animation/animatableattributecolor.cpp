@@ -7,6 +7,7 @@
 
 #include <QDomElement>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -23,9 +24,14 @@ AnimatableAttributeColor::AnimatableAttributeColor(const AnimationTarget &target
     : AnimatableAttribute(target, root, std::move(attributeName))
 {
     // Every colour syntax reads; what QColor knows keeps QColor's reading.
-    // "currentColor" is the target's colour property.
-    const QColor current = ColorParser::parseCompatible(
-        UnderlyingValue::read(target.node().toElement(), QStringLiteral("color")));
+    // "currentColor" is the target's colour property, which is read only for
+    // it: the read looks the property up on every ancestor.
+    const bool readsCurrent = std::any_of(values.cbegin(), values.cend(), [](const QString &value) {
+        return ColorParser::isCurrentColor(value);
+    });
+    const QColor current = readsCurrent ? ColorParser::parseCompatible(UnderlyingValue::read(
+                               target.node().toElement(), QStringLiteral("color")))
+                                        : QColor();
     m_colors.reserve(values.size());
     for (const QString &value : qAsConst(values))
         m_colors.append(ColorParser::parseCompatible(value.trimmed(), current));

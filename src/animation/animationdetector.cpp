@@ -41,6 +41,17 @@ bool isNumber(const QString &text)
     return ok;
 }
 
+// No colour syntax begins with a digit, a sign or a point, so numbers (most
+// animated values) need not be tried as colours.
+bool startsLikeNumber(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.front();
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+')
+        || c == QLatin1Char('-') || c == QLatin1Char('.');
+}
+
 bool isWord(const QString &text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
@@ -59,7 +70,7 @@ createAnimation(const QDomElement &animation, const AnimationTarget &target, con
     const QString first = values.value(0).trimmed();
     // Any colour syntax decides for a colour ("rgb(204,0,102)" too); with no
     // colour property to stand for, "currentColor" alone does not.
-    if (ColorParser::parseCompatible(first).isValid())
+    if (!startsLikeNumber(first) && ColorParser::parseCompatible(first).isValid())
         return std::make_shared<AnimatableAttributeColor>(target, root, attributeName, values);
     if (isNumber(first))
         return std::make_shared<AnimatableAttributeFloat>(target, root, attributeName, values);
@@ -203,8 +214,8 @@ int AnimationDetector::detect(const QDomDocument &dom,
             const QDomElement &animation = source->element(number);
             if (animation.isNull())
                 continue;
-            const std::optional<AnimationSpec> fromText = specFromText(*source, number);
-            const AnimationSpec spec = fromText ? *fromText : specOf(animation);
+            std::optional<AnimationSpec> fromText = specFromText(*source, number);
+            const AnimationSpec spec = fromText ? std::move(*fromText) : specOf(animation);
             // The parent of a document element that is itself an `animate` is
             // the document, which carries no attribute.
             const QDomElement &target = source->element(source->parentElement(number));

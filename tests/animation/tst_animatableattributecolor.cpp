@@ -109,6 +109,10 @@ void tst_AnimatableAttributeColor::currentColorIsTheColourProperty()
     // The animated element is the g here; its colour property is its own.
     rect.animation.setParams(0, 1000, 1, true, AnimatableAttribute::Linear);
     QCOMPARE(rect.animation.valueForTime(0), QStringLiteral("#00ff00"));
+    AnimatedRect last(QStringLiteral(R"~(g color="rgb(0,255,0)"><rect/></g)~"),
+                      QStringLiteral("fill"), QStringList {"#000000", " currentColor "});
+    last.animation.setParams(0, 1000, 1, true, AnimatableAttribute::Linear);
+    QCOMPARE(last.animation.valueForTime(1000), QStringLiteral("#00ff00"));
     AnimatedRect bare(QStringLiteral("rect"), QStringLiteral("fill"),
                       QStringList {"currentColor", "#ffffff"});
     bare.animation.setParams(0, 1000, 1, true, AnimatableAttribute::Linear);

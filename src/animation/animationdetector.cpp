@@ -14,6 +14,7 @@
 #include "numeric.h"
 #include "sourceattributes.h"
 #include "underlyingvalue.h"
+#include "valuesyntax.h"
 
 #include <QColor>
 #include <QDomDocument>
@@ -41,17 +42,6 @@ bool isNumber(const QString &text)
     return ok;
 }
 
-// No colour syntax begins with a digit, a sign or a point, so numbers (most
-// animated values) need not be tried as colours.
-bool startsLikeNumber(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    const QChar c = text.front();
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+')
-        || c == QLatin1Char('-') || c == QLatin1Char('.');
-}
-
 bool isWord(const QString &text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
@@ -69,8 +59,10 @@ createAnimation(const QDomElement &animation, const AnimationTarget &target, con
     }
     const QString first = values.value(0).trimmed();
     // Any colour syntax decides for a colour ("rgb(204,0,102)" too); with no
-    // colour property to stand for, "currentColor" alone does not.
-    if (!startsLikeNumber(first) && ColorParser::parseCompatible(first).isValid())
+    // colour property to stand for, "currentColor" alone does not. None begins
+    // as a number does, so numbers (most animated values) are not tried.
+    const bool maybeColour = !first.isEmpty() && !ValueSyntax::startsNumber(first.front());
+    if (maybeColour && ColorParser::parseCompatible(first).isValid())
         return std::make_shared<AnimatableAttributeColor>(target, root, attributeName, values);
     if (isNumber(first))
         return std::make_shared<AnimatableAttributeFloat>(target, root, attributeName, values);

@@ -19,12 +19,6 @@ bool isFlagIndex(char command, int index)
     return (command == 'A' || command == 'a') && (index == 3 || index == 4);
 }
 
-bool startsNumber(QChar c)
-{
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
-        || c == QLatin1Char('+') || c == QLatin1Char('.');
-}
-
 double angleBetween(double ux, double uy, double vx, double vy)
 {
     return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
@@ -145,7 +139,7 @@ bool PathData::parse(QStringView text, PathData &path)
         if (c.unicode() < 128 && argumentCount(char(c.unicode())) >= 0) {
             command = char(c.unicode());
             ++pos;
-        } else if (startsNumber(c) && previous && previous != 'Z' && previous != 'z') {
+        } else if (ValueSyntax::startsNumber(c) && previous && previous != 'Z' && previous != 'z') {
             // Numbers after a command repeat it; after a moveto they are linetos.
             command = previous == 'M' ? 'L' : previous == 'm' ? 'l' : previous;
         } else {
@@ -171,7 +165,7 @@ bool PathData::parse(QStringView text, PathData &path)
             arguments.push_back(value);
             const bool comma = ValueSyntax::skipSeparator(text, pos);
             // A comma separates numbers only, never a number from a command.
-            if (comma && (pos >= text.size() || !startsNumber(text.at(pos))))
+            if (comma && (pos >= text.size() || !ValueSyntax::startsNumber(text.at(pos))))
                 return false;
         }
         commands.push_back(command);

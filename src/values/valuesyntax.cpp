@@ -48,6 +48,12 @@ bool ValueSyntax::isSpace(QChar c)
         || c == QLatin1Char('\r') || c == QLatin1Char('\f');
 }
 
+bool ValueSyntax::startsNumber(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
+        || c == QLatin1Char('+') || c == QLatin1Char('.');
+}
+
 void ValueSyntax::skipSpace(QStringView text, int &pos)
 {
     while (pos < text.size() && isSpace(text.at(pos)))

@@ -30,6 +30,8 @@ public:
     static bool skipSeparator(QStringView text, int &pos);
     static void skipSpace(QStringView text, int &pos);
     static bool isSpace(QChar c);
+    /// Whether an SVG number may begin with \a c: a digit, a sign or a point.
+    static bool startsNumber(QChar c);
 
     /// Every number of \a text, separated by white space and/or single commas.
     /// False for anything else in the text (also a trailing comma), for an
